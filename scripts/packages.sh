@@ -1,0 +1,23 @@
+# Sourced by the project's scripts: installs the Debian packages that they need and the machine lacks.
+
+build_packages=(g++ cmake ninja-build)
+test_packages=(libgtest-dev libgmock-dev libvterm-dev)
+
+# install_missing PACKAGE...
+install_missing() {
+    # Elsewhere than on Debian and its kin the user installs them; CMake says what it cannot find.
+    command -v dpkg-query >/dev/null || return 0
+
+    local installed package missing=() as_root=()
+    installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' "$@" 2>/dev/null || true)
+    for package in "$@"; do
+        grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq --yes --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,37 @@
+#include "platform/code_page.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+// clang-format off
+constexpr std::array<std::string_view, 32> kBelowBlank = {
+    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
+    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",
+};
+
+constexpr std::array<std::string_view, 128> kAboveAscii = {
+    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
+    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
+    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
+    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
+    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
+    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
+    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
+    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " ",
+};
+// clang-format on
+
+constexpr unsigned char kDelete = 127;
+
+}  // namespace
+
+std::string utf8_glyph(char character) {
+    const auto code = static_cast<unsigned char>(character);
+    if (code < kBelowBlank.size()) return std::string(kBelowBlank[code]);
+    if (code > kDelete) return std::string(kAboveAscii[code - kDelete - 1]);
+    return code == kDelete ? "⌂" : std::string(1, character);
+}
+
+}  // namespace platform

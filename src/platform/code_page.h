@@ -1,0 +1,11 @@
+// Code page 437, the character set of the screen's cells.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Every one of the 256 characters is something to look at; none comes out as a control code.
+[[nodiscard]] std::string utf8_glyph(char character);
+
+}  // namespace platform

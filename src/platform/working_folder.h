@@ -1,0 +1,35 @@
+// The real disk: the folder that the program was started in.
+#pragma once
+
+#include "platform/disk.h"
+#include "platform/file_descriptor.h"
+
+namespace platform {
+
+class WorkingFolder final : public Disk {
+public:
+    explicit WorkingFolder(const char* path = ".");
+
+    // Keeps the folder for this process until it ends, however it ends. False when another has it.
+    [[nodiscard]] bool claim();
+
+    // The name as it is spelt on the disk or, when there is no such file, as typed.
+    [[nodiscard]] std::string actual_name(std::string_view name) const;
+
+    FileContents read(std::string_view name) override;
+    FileStatus write(std::string_view name, std::string_view bytes) override;
+    FileStatus rename(std::string_view old_name, std::string_view new_name) override;
+    FileStatus replace(std::string_view source, std::string_view target) override;
+    FileStatus remove(std::string_view name) override;
+    bool exists(std::string_view name) override;
+    std::vector<std::string> list() override;
+    std::uint32_t free_bytes() override;
+
+private:
+    [[nodiscard]] bool has_entry(const std::string& exact_name) const;
+    [[nodiscard]] std::vector<std::string> entries() const;
+
+    FileDescriptor folder_;
+};
+
+}  // namespace platform

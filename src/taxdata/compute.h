@@ -1,0 +1,36 @@
+// The 1993 tax computation. Each routine reads the entries of its records as texts and writes its
+// results back as whole-dollar texts; nothing else is kept from one run to the next.
+#pragma once
+
+#include <vector>
+
+#include "taxdata/records.h"
+
+namespace taxdata {
+
+// What the user should be told about a computation, which has run to its end all the same.
+enum class Warning {
+    negative_entry,  // a total that cannot be negative was, and counts as 0
+    sect179,         // the Section 179 expense exceeds the taxable income
+};
+using Warnings = std::vector<Warning>;
+
+// Brings every form in use level with every other. Recalculating again changes nothing.
+[[nodiscard]] Warnings recalculate_return(TaxReturn& tax_return);
+
+// The same for suppedit, which has only the Form 1040 record.
+[[nodiscard]] Warnings compute_return_in_editor(Form1040Record& form);
+
+// One pass over Form 1040, Schedules A and B, and the worksheets that feed them.
+[[nodiscard]] Warnings compute_return(Form1040Record& form);
+
+void compute_ira_deduction(Form1040Record& form);
+void compute_schedule_eic(Form1040Record& form);
+
+// Each of these also puts its result, and whether it is in use, into the Form 1040 record.
+[[nodiscard]] Warnings compute_schedule_c(ScheduleCRecord& schedule, Form1040Record& form);
+void compute_schedule_d(ScheduleDRecord& schedule, Form1040Record& form);
+[[nodiscard]] Warnings compute_schedule_e(ScheduleERecord& schedule, Form1040Record& form);
+void compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form);
+
+}  // namespace taxdata

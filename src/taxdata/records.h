@@ -1,0 +1,32 @@
+// The five records of a return, and the part of a return that filer holds in memory.
+#pragma once
+
+#include "taxdata/form_1040_record.h"
+#include "taxdata/schedule_c_record.h"
+#include "taxdata/schedule_d_record.h"
+#include "taxdata/schedule_e_record.h"
+#include "taxdata/schedule_se_record.h"
+
+namespace taxdata {
+
+// Schedules D and E are not here. They live in these files, which exist just while the return has them.
+inline constexpr std::string_view kScheduleDFile = "schd.x";
+inline constexpr std::string_view kScheduleEFile = "sche.x";
+
+struct TaxReturn {
+    Form1040Record form;
+    ScheduleCRecord schedule_c;
+    ScheduleSERecord schedule_se;
+
+    // Which computations a recalculation runs. The first two also decide which records are saved.
+    bool schedule_c_present = false;
+    bool schedule_se_present = false;
+    bool schedule_eic_present = false;
+    bool ira_worksheet_used = false;
+};
+
+// Schedule EIC and the IRA worksheet have no record of their own, so no file says that they are in use.
+// This sets their flags when the form holds their entries.
+void note_forms_with_entries(TaxReturn& tax_return);
+
+}  // namespace taxdata

@@ -1,0 +1,132 @@
+#include "taxdata/return_file.h"
+
+#include <tuple>
+
+#include "toolkit/text/strings.h"
+
+namespace taxdata {
+namespace {
+
+using toolkit::Disk;
+using toolkit::FileContents;
+using toolkit::FileStatus;
+using toolkit::WriteResult;
+
+constexpr int kFirstBlockOffset = sizeof(ReturnFileHeader) + sizeof(Form1040Record);
+
+template <Record T>
+void append_block(const std::optional<T>& record, std::string& blocks, Text<10>& offset) {
+    offset.set(std::to_string(record ? kFirstBlockOffset + std::ssize(blocks) : BLOCK_ABSENT));
+    if (record) blocks += bytes_of(*record);
+}
+
+// False when the header names a block that the file does not hold.
+template <Record T>
+bool extract_block(std::string_view file, const Text<10>& offset_text, std::optional<T>& record) {
+    const int offset = toolkit::read_integer(offset_text);
+    if (offset == 0 || offset == BLOCK_ABSENT) return true;
+    if (offset >= kFirstBlockOffset) record = record_at<T>(file, static_cast<std::size_t>(offset));
+    return record.has_value();
+}
+
+// False when the schedule's file is there but cannot be read whole.
+template <Record T>
+bool read_schedule(Disk& disk, std::string_view name, std::optional<T>& record) {
+    const FileContents file = disk.read(name);
+    if (file.status == FileStatus::ok) record = record_at<T>(file.bytes);
+    return record.has_value() || file.status == FileStatus::missing;
+}
+
+// What is to become of one schedule file: new bytes, already on the disk, or deletion.
+class ScheduleFileChange {
+public:
+    template <Record T>
+    ScheduleFileChange(Disk& disk, std::string_view name, const std::optional<T>& record)
+        : disk_(disk), name_(name), ready_(!record) {
+        if (record && toolkit::free_disk_bytes(disk) >= sizeof(T)) {
+            ready_ = staged_.emplace(disk, name, bytes_of(*record)).is_written();
+        }
+    }
+
+    [[nodiscard]] bool is_ready() const { return ready_; }
+    [[nodiscard]] bool commit() { return staged_ ? staged_->commit() : toolkit::delete_file(disk_, name_); }
+
+private:
+    Disk& disk_;
+    std::string_view name_;
+    bool ready_;
+    std::optional<toolkit::StagedFile> staged_;
+};
+
+// Both files change or neither does: no return may end up with another's Schedule D or E.
+bool replace_schedule_files(Disk& disk, const ReturnFile& contents) {
+    const FileContents earlier_d = disk.read(kScheduleDFile);
+    ScheduleFileChange schedule_d(disk, kScheduleDFile, contents.schedule_d);
+    ScheduleFileChange schedule_e(disk, kScheduleEFile, contents.schedule_e);
+    if (!schedule_d.is_ready() || !schedule_e.is_ready() || !schedule_d.commit()) return false;
+    if (schedule_e.commit()) return true;
+
+    // The load has failed whether or not this works.
+    std::ignore = toolkit::restore_file(disk, kScheduleDFile, earlier_d);
+    return false;
+}
+
+}  // namespace
+
+std::string encode_return_file(const ReturnFile& contents) {
+    ReturnFileHeader header;
+    header.form1040_offset.set(std::to_string(sizeof header));
+    std::string blocks;
+    append_block(contents.schedule_c, blocks, header.schedule_c_offset);
+    append_block(contents.schedule_d, blocks, header.schedule_d_offset);
+    append_block(contents.schedule_e, blocks, header.schedule_e_offset);
+    append_block(contents.schedule_se, blocks, header.schedule_se_offset);
+    return std::string(bytes_of(header)).append(bytes_of(contents.form)).append(blocks);
+}
+
+std::optional<ReturnFile> read_return_file(Disk& disk, std::string_view name) {
+    const std::string bytes = disk.read(name).bytes;
+    const auto header = record_at<ReturnFileHeader>(bytes);
+    const auto form = record_at<Form1040Record>(bytes, sizeof(ReturnFileHeader));
+    if (!header || !form) return std::nullopt;
+
+    ReturnFile contents{*form};
+    const bool whole = extract_block(bytes, header->schedule_c_offset, contents.schedule_c) &&
+                       extract_block(bytes, header->schedule_d_offset, contents.schedule_d) &&
+                       extract_block(bytes, header->schedule_e_offset, contents.schedule_e) &&
+                       extract_block(bytes, header->schedule_se_offset, contents.schedule_se);
+    if (!whole) return std::nullopt;
+    return contents;
+}
+
+WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
+    ReturnFile contents{tax_return.form};
+    if (!toolkit::equal_nocase(name, kPrintFile)) contents.form.file_name.set(name);
+    if (tax_return.schedule_c_present) contents.schedule_c = tax_return.schedule_c;
+    if (tax_return.schedule_se_present) contents.schedule_se = tax_return.schedule_se;
+    if (!read_schedule(disk, kScheduleDFile, contents.schedule_d) ||
+        !read_schedule(disk, kScheduleEFile, contents.schedule_e)) {
+        return WriteResult::disk_error;
+    }
+
+    const std::string bytes = encode_return_file(contents);
+    const std::size_t record_bytes = bytes.size() - sizeof(ReturnFileHeader);
+    const WriteResult result = toolkit::write_whole_file(disk, name, bytes, record_bytes);
+    if (result == WriteResult::written) tax_return.form.file_name = contents.form.file_name;
+    return result;
+}
+
+bool load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
+    const std::optional<ReturnFile> contents = read_return_file(disk, name);
+    if (!contents || !replace_schedule_files(disk, *contents)) return false;
+
+    tax_return.form = contents->form;
+    tax_return.schedule_c = contents->schedule_c.value_or(ScheduleCRecord{});
+    tax_return.schedule_se = contents->schedule_se.value_or(ScheduleSERecord{});
+    tax_return.schedule_c_present = contents->schedule_c.has_value();
+    tax_return.schedule_se_present = contents->schedule_se.has_value();
+    note_forms_with_entries(tax_return);
+    return true;
+}
+
+}  // namespace taxdata

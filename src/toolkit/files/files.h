@@ -1,0 +1,63 @@
+// File services that all the programs share: names, finding files, and writing a file whole or not at all.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/disk.h"
+
+namespace toolkit {
+
+using platform::Disk;
+using platform::FileContents;
+using platform::FileStatus;
+
+// Whether DOS would take the name: up to 8 characters, a dot and 3 more, or up to 12 without a dot.
+[[nodiscard]] bool is_valid_filename(std::string_view name);
+
+// The files with 8.3 names that match a pattern with "*" and "?", in alphabetical order.
+[[nodiscard]] std::vector<std::string> find_matching_files(Disk& disk, std::string_view pattern);
+[[nodiscard]] int count_matching_files(Disk& disk, std::string_view pattern);
+
+[[nodiscard]] bool file_exists(Disk& disk, std::string_view name);
+
+// True when the file is gone afterwards, also when there was none.
+bool delete_file(Disk& disk, std::string_view name);
+
+[[nodiscard]] std::uint32_t free_disk_bytes(Disk& disk);
+
+// A file's new bytes, safe on the disk under a temporary name and waiting to take its place.
+// Unless committed, they are deleted with this object.
+class StagedFile {
+public:
+    StagedFile(Disk& disk, std::string_view name, std::string_view bytes);
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile();
+
+    [[nodiscard]] bool is_written() const { return written_; }
+    [[nodiscard]] bool commit();
+
+private:
+    Disk& disk_;
+    std::string name_;
+    bool written_;
+    bool committed_ = false;
+};
+
+// Deletes the temporary files of writes that a crash cut short.
+void delete_staged_files(Disk& disk);
+
+enum class WriteResult { disk_error = 0, written = 1, disk_full = 2 };
+
+// Whatever fails, and whenever the power does, the file is afterwards the old one or the new one, whole.
+// With less than `space_needed` bytes free it does not try.
+[[nodiscard]] WriteResult write_whole_file(Disk& disk, std::string_view name, std::string_view bytes,
+                                           std::size_t space_needed = 0);
+
+// Puts a file back as an earlier read found it, present or missing.
+[[nodiscard]] bool restore_file(Disk& disk, std::string_view name, const FileContents& earlier);
+
+}  // namespace toolkit

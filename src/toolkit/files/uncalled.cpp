@@ -1,0 +1,15 @@
+#include "toolkit/files/uncalled.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+std::optional<std::string> read_text_record(platform::Disk& disk, std::string_view name, int number) {
+    constexpr std::size_t kRecordBytes = 78;
+    const platform::FileContents file = disk.read(name);
+    if (file.status != platform::FileStatus::ok) return std::nullopt;
+    const std::size_t offset = number > 2 ? static_cast<std::size_t>(number) * kRecordBytes : 0;
+    return file.bytes.substr(std::min(offset, file.bytes.size()), kRecordBytes);
+}
+
+}  // namespace toolkit

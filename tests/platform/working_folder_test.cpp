@@ -1,0 +1,75 @@
+#include "platform/working_folder.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RealFolder : testing::Test {
+    testing_support::TemporaryFolder folder;
+    WorkingFolder disk{folder.path().c_str()};
+};
+
+TEST_F(RealFolder, NamesMatchWithoutCaseOrTrailingBlanksAndAreCreatedAsTyped) {
+    ASSERT_EQ(disk.write("Smith.R93", "old"), FileStatus::ok);
+    EXPECT_EQ(disk.read("SMITH.r93   ").bytes, "old");
+
+    folder.write("fresh", "new");
+    EXPECT_EQ(disk.replace("FRESH", "smith.r93"), FileStatus::ok);
+    EXPECT_THAT(disk.list(), testing::ElementsAre("Smith.R93"));
+    EXPECT_EQ(folder.read("Smith.R93"), "new");
+
+    EXPECT_EQ(disk.remove("SMITH.R93"), FileStatus::ok);
+    EXPECT_FALSE(disk.exists("Smith.R93"));
+}
+
+TEST_F(RealFolder, WritesUnchangedBytesForTheOwnerOnlyAndNeverThroughALink) {
+    folder.write("other", "untouched");
+    fs::create_symlink("other", folder.path() / "file");
+    const std::string bytes("a\n\0\x1a\r", 5);
+
+    ASSERT_EQ(disk.write("file", bytes), FileStatus::ok);
+
+    EXPECT_EQ(disk.read("file").bytes, bytes);
+    EXPECT_EQ(fs::status(folder.path() / "file").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folder.read("other"), "untouched");
+}
+
+TEST_F(RealFolder, TellsMissingFromFailedAndListsOnlyRegularFiles) {
+    fs::create_directory(folder.path() / "folder.r93");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.r93").c_str(), 0600), 0);
+
+    EXPECT_EQ(disk.read("none").status, FileStatus::missing);
+    EXPECT_EQ(disk.remove("none"), FileStatus::missing);
+    EXPECT_EQ(disk.read("folder.r93").status, FileStatus::failed);
+    EXPECT_EQ(disk.read("pipe.r93").status, FileStatus::failed);
+    EXPECT_EQ(disk.write("folder.r93", "x"), FileStatus::failed);
+    EXPECT_THAT(disk.list(), testing::IsEmpty());
+}
+
+TEST_F(RealFolder, RenameNeverOverwrites) {
+    folder.write("b.exe", "b");
+    EXPECT_EQ(disk.rename("a.chd", "b.exe"), FileStatus::missing);
+    folder.write("a.chd", "a");
+    EXPECT_EQ(disk.rename("a.chd", "B.EXE"), FileStatus::name_taken);
+    EXPECT_EQ(disk.rename("a.chd", "a.exe"), FileStatus::ok);
+    EXPECT_EQ(folder.read("a.exe") + folder.read("b.exe"), "ab");
+}
+
+TEST_F(RealFolder, HasOneClaimantAtATime) {
+    {
+        WorkingFolder first(folder.path().c_str());
+        ASSERT_TRUE(first.claim());
+        EXPECT_FALSE(disk.claim());
+    }
+    EXPECT_TRUE(disk.claim());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,160 @@
+#include "taxdata/return_file.h"
+
+#include <gmock/gmock.h>
+
+#include "support/fake_disk.h"
+#include "taxdata/reset.h"
+
+namespace taxdata {
+namespace {
+
+using testing_support::FakeDisk;
+using toolkit::WriteResult;
+
+// A return with all four schedules, each of which carries the taxpayer's name.
+TaxReturn open_full_return(FakeDisk& disk, std::string_view name) {
+    TaxReturn tax_return{.schedule_c_present = true, .schedule_se_present = true};
+    tax_return.form.last_name.set(name);
+    tax_return.schedule_c.owner_last_name.set(name);
+    tax_return.schedule_se.name.set(name);
+    disk.files["schd.x"] = bytes_of(ScheduleDRecord{.name = Text<37>(name)});
+    disk.files["sche.x"] = bytes_of(ScheduleERecord{.name = Text<37>(name)});
+    return tax_return;
+}
+
+// All that makes up the open return, in memory and on disk.
+std::string everything(const FakeDisk& disk, const TaxReturn& tax_return) {
+    std::string all(bytes_of(tax_return.form));
+    all.append(bytes_of(tax_return.schedule_c)).append(bytes_of(tax_return.schedule_se));
+    all += tax_return.schedule_c_present ? "C" : "";
+    all += tax_return.schedule_se_present ? "SE" : "";
+    for (const auto& [name, bytes] : disk.files) all.append(name).append(bytes);
+    return all;
+}
+
+std::string header_slots(const std::string& file) {
+    std::string slots;
+    for (const int offset : {0, 11, 44, 55, 99}) slots.append(&file[offset]).append(" ");
+    return slots;
+}
+
+struct SavedReturn : testing::Test {
+    FakeDisk disk;
+    TaxReturn smith = open_full_return(disk, "Smith");
+
+    void SetUp() override { ASSERT_EQ(save_return_file(disk, smith, "SMITH.R93"), WriteResult::written); }
+};
+
+TEST_F(SavedReturn, BlocksFollowOneAnotherAndTheHeaderSaysWhere) {
+    const std::string& file = disk.files["SMITH.R93"];
+    EXPECT_EQ(header_slots(file), "429 4768 6224 8989 11296 ");
+    EXPECT_EQ(file.size(), 11'723);
+    for (const int name_offset : {429 + 192, 4'768 + 725, 6'224 + 11, 8'989, 11'296}) {
+        EXPECT_STREQ(&file[name_offset], "Smith") << name_offset;
+    }
+
+    disk.files.erase("schd.x");
+    disk.files.erase("sche.x");
+    ASSERT_EQ(save_return_file(disk, smith, "SMITH.R93"), WriteResult::written);
+    EXPECT_EQ(header_slots(file), "429 4768 90000 90000 6224 ");
+    EXPECT_EQ(file.size(), 6'651);
+}
+
+TEST_F(SavedReturn, LoadsBackByteForByteOverAnother) {
+    const std::string saved = everything(disk, smith);
+    TaxReturn open = open_full_return(disk, "Jones");
+    ASSERT_TRUE(load_return_file(disk, open, "smith.r93"));
+    EXPECT_EQ(everything(disk, open), saved);
+}
+
+TEST_F(SavedReturn, ALoadedReturnInheritsNoScheduleOfTheOneBefore) {
+    std::string plain = encode_return_file({});
+    plain.replace(44, 2, std::string("0\0", 2));  // an offset of 0 is as absent as 90000
+    disk.files = {{"PLAIN.R93", plain}};
+    const std::string expected = everything(disk, {});
+
+    TaxReturn open = open_full_return(disk, "Jones");
+    ASSERT_TRUE(load_return_file(disk, open, "PLAIN.R93"));
+    EXPECT_EQ(everything(disk, open), expected);
+}
+
+TEST_F(SavedReturn, TakesTheNameOfAnyFileButThePrintFile) {
+    EXPECT_EQ(save_return_file(disk, smith, "PRT.TMP"), WriteResult::written);
+    EXPECT_EQ(smith.form.file_name.text(), "SMITH.R93");
+    EXPECT_STREQ(&disk.files["PRT.TMP"][429], "SMITH.R93");
+}
+
+TEST_F(SavedReturn, NeedsRoomForItsRecords) {
+    disk.free_space = 11'293;
+    EXPECT_EQ(save_return_file(disk, smith, "NEW.R93"), WriteResult::disk_full);
+    EXPECT_FALSE(disk.exists("NEW.R93"));
+    disk.free_space = 11'294;
+    EXPECT_EQ(save_return_file(disk, smith, "NEW.R93"), WriteResult::written);
+}
+
+TEST_F(SavedReturn, ASaveThatFailsAtAnyStepChangesNothing) {
+    TaxReturn open = open_full_return(disk, "Jones");
+    open.form.file_name.set("JONES.R93");
+    const std::string before = everything(disk, open);
+    int step = 0;
+    for (;; ++step) {
+        disk.fail_after(step);
+        if (save_return_file(disk, open, "SMITH.R93") == WriteResult::written) break;
+        ASSERT_EQ(everything(disk, open), before) << step;
+    }
+    EXPECT_EQ(disk.failures(), step) << "a failure was reported as success";
+    EXPECT_GE(step, 4);
+}
+
+TEST_F(SavedReturn, ALoadThatFailsAtAnyStepChangesNothing) {
+    const std::string saved = everything(disk, smith);
+    for (int step = 0, failures = -1; failures != disk.failures(); ++step) {
+        failures = disk.failures();
+        TaxReturn open = open_full_return(disk, "Jones");
+        const std::string before = everything(disk, open);
+        disk.fail_after(step);
+        const bool loaded = load_return_file(disk, open, "SMITH.R93");
+        ASSERT_EQ(everything(disk, open), loaded ? saved : before) << step;
+    }
+}
+
+TEST_F(SavedReturn, ACutOrMisleadingFileIsRefused) {
+    const std::string whole = disk.files["SMITH.R93"];
+    TaxReturn open = open_full_return(disk, "Jones");
+    const std::string before = everything(disk, open);
+
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        disk.files["BAD.R93"] = whole.substr(0, length);
+        ASSERT_FALSE(load_return_file(disk, open, "BAD.R93")) << length;
+    }
+    for (const std::string offset : {"-4768", "00100", "11297", "99999999999"}) {
+        disk.files["BAD.R93"] = std::string(whole).replace(99, offset.size(), offset);
+        EXPECT_FALSE(load_return_file(disk, open, "BAD.R93")) << offset;
+    }
+    disk.files.erase("BAD.R93");
+    EXPECT_FALSE(load_return_file(disk, open, "BAD.R93"));
+    EXPECT_EQ(everything(disk, open), before);
+}
+
+TEST_F(SavedReturn, LoadingPutsTheCreditAndTheIraWorksheetBackInUse) {
+    for (const bool entered : {false, true}) {
+        ReturnFile contents;
+        contents.form.eic_children[1].first_name.set(entered ? "Tom" : "___");
+        contents.form.ira_under_70_half.set(entered ? "n" : "_");
+        disk.files["A.R93"] = encode_return_file(contents);
+
+        TaxReturn open;
+        ASSERT_TRUE(load_return_file(disk, open, "A.R93"));
+        EXPECT_EQ(open.schedule_eic_present, entered);
+        EXPECT_EQ(open.ira_worksheet_used, entered);
+    }
+}
+
+TEST_F(SavedReturn, AfterAResetNothingOfTheTaxpayerIsLeft) {
+    disk.files.erase("SMITH.R93");
+    ASSERT_TRUE(clear_return(disk, smith));
+    EXPECT_EQ(everything(disk, smith), std::string(4'339 + 1'456 + 427, '\0'));
+}
+
+}  // namespace
+}  // namespace taxdata
