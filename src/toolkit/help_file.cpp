@@ -1,14 +1,8 @@
 #include "toolkit/help_file.h"
 
+#include "toolkit/files/words.h"
+
 namespace toolkit {
-namespace {
-
-// Read without a sign, so that a negative size is one that is too large.
-int word_at(std::string_view bytes, int offset) {
-    return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1]) << 8;
-}
-
-}  // namespace
 
 int HelpFile::page_count() const {
     return static_cast<int>(pages.size() / width / height);
@@ -21,6 +15,7 @@ std::string_view HelpFile::line(int page, int row) const {
 
 std::optional<HelpFile> parse_help_file(std::string_view bytes) {
     if (bytes.size() < kHelpHeaderBytes) return std::nullopt;
+    // Words have no sign, so a negative size is one that is too large.
     const HelpFile file{word_at(bytes, 0), word_at(bytes, 2), bytes.substr(kHelpHeaderBytes)};
     if (file.width < 1 || file.width > kMostHelpWidth) return std::nullopt;
     if (file.height < 1 || file.height > kMostHelpHeight) return std::nullopt;
