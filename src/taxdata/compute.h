@@ -2,6 +2,7 @@
 // results back as whole-dollar texts; nothing else is kept from one run to the next.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "taxdata/records.h"
@@ -21,11 +22,18 @@ using Warnings = std::vector<Warning>;
 // The same for suppedit, which has only the Form 1040 record.
 [[nodiscard]] Warnings compute_return_in_editor(Form1040Record& form);
 
-// One pass over Form 1040, Schedules A and B, and the worksheets that feed them.
+// One pass over Form 1040, Schedules A and B, and the worksheets that feed them. Schedule B comes
+// last, so what it puts on lines 8a and 9 is counted by the next pass.
 [[nodiscard]] Warnings compute_return(Form1040Record& form);
 
+// These two go by the AGI that stands on the form.
 void compute_ira_deduction(Form1040Record& form);
 void compute_schedule_eic(Form1040Record& form);
+
+// Tables A, B and C of Schedule EIC.
+[[nodiscard]] std::int32_t eic_basic_credit(float income, int children);
+[[nodiscard]] std::int32_t eic_health_credit(float income);
+[[nodiscard]] std::int32_t eic_newborn_credit(float income);
 
 // Each of these also puts its result, and whether it is in use, into the Form 1040 record.
 [[nodiscard]] Warnings compute_schedule_c(ScheduleCRecord& schedule, Form1040Record& form);

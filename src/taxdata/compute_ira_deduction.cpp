@@ -1,0 +1,78 @@
+// The IRA worksheet. It figures the most that may be deducted; the user enters lines 24a and 24b.
+#include <cmath>
+
+#include "taxdata/arithmetic.h"
+#include "taxdata/compute.h"
+#include "taxdata/filing_status.h"
+#include "toolkit/text/field_text.h"
+
+namespace taxdata {
+namespace {
+
+constexpr double kFullDeduction = 2'000;
+constexpr double kSpousalAddition = 250;
+
+// Under a retirement plan the deduction shrinks over this much income, in steps, down to a minimum.
+constexpr double kPhaseOutRange = 10'000;
+constexpr double kPhaseOutStep = 10;
+constexpr double kLeastPartialDeduction = 200;
+
+bool is_yes(std::string_view answer) {
+    return answer == "Y" || answer == "y";
+}
+
+bool is_no(std::string_view answer) {
+    return answer == "N" || answer == "n";
+}
+
+double if_positive(const Amount& line) {
+    return not_below_zero(value(line));
+}
+
+float compensation(const Form1040Record& form) {
+    return sum(form.wages, if_positive(form.business_income), if_positive(form.farm_income_total),
+               if_positive(form.ira_other_compensation));
+}
+
+// Each spouse may deduct `allowance` or, if less, what he or she earned.
+void enter_maximums(Form1040Record& form, float allowance) {
+    const double own_earnings = value(form.ira_earned_income);
+    const double spouse_earnings = value(form.ira_spouse_earned_income);
+    const float own = enter(form.ira_max_self, smaller(own_earnings, allowance));
+    const float spouse = enter(form.ira_max_spouse, smaller(spouse_earnings, allowance));
+
+    if (!toolkit::is_checked(form.status_joint)) return;
+    if (spouse_earnings < kSpousalAddition && own > 0) enter(form.ira_max_spousal, own + kSpousalAddition);
+    if (own_earnings < kSpousalAddition && spouse > 0) enter(form.ira_max_spousal, spouse + kSpousalAddition);
+}
+
+float phased_out_allowance(float room_below_limit) {
+    const double share = rounded(smaller(room_below_limit, kPhaseOutRange) / kPhaseOutRange * kFullDeduction);
+    return larger(std::ceil(share / kPhaseOutStep) * kPhaseOutStep, kLeastPartialDeduction);
+}
+
+// The modified AGI is that before the IRA deductions, so that claiming one does not move its own limit.
+void enter_maximums_under_a_plan(Form1040Record& form) {
+    const float limit = enter(form.ira_agi_limit, figures_for(form, kSeparateLast).ira_agi_limit);
+    const float modified_agi = enter(form.ira_modified_agi, sum(form.agi, if_positive(form.ira_deduction),
+                                                                if_positive(form.spouse_ira_deduction)));
+    if (modified_agi < limit) enter_maximums(form, phased_out_allowance(limit - modified_agi));
+}
+
+}  // namespace
+
+void compute_ira_deduction(Form1040Record& form) {
+    const std::array results = {&form.ira_compensation, &form.ira_agi_limit,  &form.ira_modified_agi,
+                                &form.ira_max_self,     &form.ira_max_spouse, &form.ira_max_spousal};
+    if (!is_yes(form.ira_under_70_half)) {
+        for (Amount* line : results) line->clear();
+        return;
+    }
+
+    for (Amount* line : results) enter(*line, 0);
+    enter(form.ira_compensation, compensation(form));
+    if (is_no(form.ira_covered_by_plan)) enter_maximums(form, kFullDeduction);
+    if (is_yes(form.ira_covered_by_plan)) enter_maximums_under_a_plan(form);
+}
+
+}  // namespace taxdata

@@ -1,0 +1,122 @@
+// Schedule SE, self-employment tax. Section A is the short schedule, Section B the long one.
+#include <utility>
+
+#include "taxdata/arithmetic.h"
+#include "taxdata/compute.h"
+
+namespace taxdata {
+namespace {
+
+constexpr double kNetEarningsShare = 0.9235;
+constexpr double kLeastTaxedEarnings = 400;
+constexpr double kLeastTaxedChurchIncome = 100;
+
+constexpr double kSocialSecurityRate = 0.124;
+constexpr double kMedicareRate = 0.029;
+constexpr double kCombinedRate = 0.153;
+constexpr double kSocialSecurityCeiling = 57'600;
+constexpr double kMedicareCeiling = 135'000;
+constexpr double kTaxAtSocialSecurityCeiling = 8'812.80;
+constexpr double kTaxAtMedicareCeiling = 11'057.40;
+
+constexpr double kOptionalMethodShare = 0.6667;
+constexpr double kOptionalMethodMaximum = 1'600;
+
+bool all_zero(const auto&... lines) {
+    return (... && (value(lines) == 0));
+}
+
+// Section A, line 5.
+float short_tax_on(float earnings) {
+    if (earnings < kLeastTaxedEarnings) return 0;
+    if (earnings <= kSocialSecurityCeiling) return earnings * kCombinedRate;
+    if (earnings >= kMedicareCeiling) return kTaxAtMedicareCeiling;
+    return (earnings - kSocialSecurityCeiling) * kMedicareRate + kTaxAtSocialSecurityCeiling;
+}
+
+// Section A, lines 1 to 5.
+float short_schedule(ScheduleSERecord& se) {
+    const float line3 = enter(se.short_line3, sum(se.short_farm_profit, se.short_nonfarm_profit));
+    const float line4 = enter(se.short_line4, line3 * kNetEarningsShare);
+    return enter(se.short_se_tax, short_tax_on(line4));
+}
+
+// Line 5b.
+float church_earnings(ScheduleSERecord& se) {
+    const float earnings = rounded(value(se.church_income) * kNetEarningsShare);
+    return enter(se.line5b, earnings < kLeastTaxedChurchIncome ? 0 : earnings);
+}
+
+// Church income needs the long schedule, so profits that were entered on the short one must join it there.
+void move_profits_to_long_schedule(ScheduleSERecord& se) {
+    if (!all_zero(se.long_farm_profit, se.long_nonfarm_profit)) return;
+    if (all_zero(se.short_farm_profit, se.short_nonfarm_profit)) return;
+    se.long_farm_profit = std::exchange(se.short_farm_profit, {});
+    se.long_nonfarm_profit = std::exchange(se.short_nonfarm_profit, {});
+}
+
+// Part II, lines 16 to 19. A method stands in for the actual profit, so it is not figured beside one.
+double optional_methods(ScheduleSERecord& se) {
+    const double farm = value(se.gross_farm_income);
+    const double nonfarm = value(se.gross_nonfarm_income);
+    const bool farm_method = farm > 0 && all_zero(se.long_farm_profit, se.farm_optional_block);
+    const bool nonfarm_method = nonfarm > 0 && all_zero(se.long_nonfarm_profit, se.nonfarm_optional_block);
+
+    const float line17 =
+        enter(se.line17, farm_method ? smaller(farm * kOptionalMethodShare, kOptionalMethodMaximum) : 0);
+    const float line18 = enter(se.line18, nonfarm_method ? kOptionalMethodMaximum - line17 : 0);
+    const float line19 =
+        enter(se.line19, nonfarm_method ? smaller(nonfarm * kOptionalMethodShare, line18) : 0);
+    return rounded(line17) + rounded(line19);
+}
+
+// Section B, lines 1 to 4c. Beside church income, earnings too small to be taxed count as 0.
+float net_earnings(ScheduleSERecord& se, bool has_church_income) {
+    const float line3 = enter(se.long_line3, rounded(sum(se.long_farm_profit, se.long_nonfarm_profit)));
+    const float line4a = enter(se.line4a, line3 > 0 ? rounded(line3 * kNetEarningsShare) : line3);
+    const float line4b = enter(se.line4b, optional_methods(se));
+    const float earnings = line4a + line4b;
+    return enter(se.line4c, has_church_income && earnings < kLeastTaxedEarnings ? 0 : earnings);
+}
+
+// Lines 7 to 10.
+float social_security_tax(ScheduleSERecord& se, float earnings) {
+    const float line8c = enter(se.line8c, sum(se.ss_wages, se.ss_tips));
+    const float line9 = enter(se.line9, not_below_zero(kSocialSecurityCeiling - line8c));
+    return enter(se.line10, rounded(smaller(earnings, line9) * kSocialSecurityRate));
+}
+
+// Lines 11 to 14.
+float medicare_tax(ScheduleSERecord& se, float earnings) {
+    const float line12c = enter(se.line12c, sum(se.medicare_wages, se.medicare_tips));
+    const float line13 = enter(se.line13, not_below_zero(kMedicareCeiling - line12c));
+    return enter(se.line14, rounded(smaller(earnings, line13) * kMedicareRate));
+}
+
+// Only one section is filed.
+void strike_out_short_schedule(ScheduleSERecord& se) {
+    se.short_farm_profit.clear();
+    se.short_nonfarm_profit.clear();
+    enter(se.short_line3, 0);
+    enter(se.short_se_tax, 0);
+}
+
+}  // namespace
+
+void compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form) {
+    const float line5b = church_earnings(schedule);
+    if (line5b > 0) move_profits_to_long_schedule(schedule);
+    const float short_tax = short_schedule(schedule);
+
+    const float line4c = net_earnings(schedule, line5b > 0);
+    const float line6 = enter(schedule.line6, line4c + line5b);
+    const float both_taxes = social_security_tax(schedule, line6) + medicare_tax(schedule, line6);
+    const bool long_schedule_due = line4c >= kLeastTaxedEarnings || line5b > 0;
+    const float long_tax = enter(schedule.long_se_tax, long_schedule_due ? both_taxes : 0);
+    if (long_tax > 0) strike_out_short_schedule(schedule);
+
+    form.forms_in_use.set(FormFlag::schedule_se, long_schedule_due || short_tax > 0);
+    form.se_tax = long_tax > 0 ? schedule.long_se_tax : schedule.short_se_tax;
+}
+
+}  // namespace taxdata

@@ -1,0 +1,128 @@
+// The worksheets behind lines 21b, 26, 34 and 36 of Form 1040.
+#include <cstdio>
+
+#include "taxdata/arithmetic.h"
+#include "taxdata/filing_status.h"
+#include "taxdata/form_1040_feeders.h"
+#include "toolkit/text/field_text.h"
+
+namespace taxdata {
+namespace {
+
+using toolkit::is_checked;
+
+constexpr int kDependentMinimumDeduction = 600;
+constexpr double kPerExemption = 2'350;
+constexpr double kExemptionLossPerStep = 0.02;
+
+int count_checked(const auto&... boxes) {
+    return (... + static_cast<int>(is_checked(boxes)));
+}
+
+HealthInsurance health_insurance(const Form1040Record& form) {
+    const float profit = value(form.schc_net_profit);
+    if (profit <= 0) return {};
+
+    // Premiums that Schedule EIC already gives a credit for are deducted nowhere.
+    const double premiums = value(form.se_health_premiums);
+    const double credit = value(form.eic_health_credit);
+    const float share = credit == 0 ? rounded(premiums * kDeductiblePremiumShare)
+                                    : rounded(premiums - rounded(credit)) * kDeductiblePremiumShare;
+    const float limit = rounded(profit) - rounded(value(form.keogh_sep)) / 2;
+    const float deduction = not_below_zero(smaller(share, limit));
+    const float left_over = not_below_zero(rounded(premiums) - deduction - credit);
+    return {.deduction = static_cast<float>(rounded(deduction)), .left_for_schedule_a = left_over};
+}
+
+// Married filing separately has a base amount only after saying that the spouses lived apart.
+float social_security_base(const Form1040Record& form) {
+    if (is_checked(form.status_separate)) {
+        if (is_checked(form.lived_with_spouse_no))
+            return figures_for(FilingStatus::separate).social_security_base;
+        if (is_checked(form.lived_with_spouse_yes)) return 0;
+    }
+    constexpr StatusOrder kAllButSeparate = {FilingStatus::single, FilingStatus::head, FilingStatus::widow,
+                                             FilingStatus::joint};
+    return figures_for(form, kAllButSeparate).social_security_base;
+}
+
+float dependent_earned_income(const Form1040Record& form) {
+    const auto dollars = [](const Amount& line) { return rounded(value(line)); };
+    return dollars(form.wages) + dollars(form.business_income) - dollars(form.half_se_tax) +
+           dollars(form.farm_income_total) + dollars(form.disability_income) + dollars(form.parsonage_value) +
+           dollars(form.employer_meals_lodging) + dollars(form.military_allowances);
+}
+
+float regular_standard_deduction(const Form1040Record& form, int boxes) {
+    const StatusFigures& figures = figures_for(form, kHeadLast);
+    return figures.standard_deduction + boxes * figures.per_age_or_blind_box;
+}
+
+// A dependent deducts what was earned, between the minimum and the regular amount.
+float dependent_standard_deduction(const Form1040Record& form, int boxes, float earned_income) {
+    const float regular = figures_for(form, kHeadLast).standard_deduction;
+    const float per_box = figures_for(form, kSeparateLast).per_age_or_blind_box;
+    return smaller(larger(earned_income, kDependentMinimumDeduction), regular) + boxes * per_box;
+}
+
+// Lines 6a to 6e.
+float count_exemptions(Form1040Record& form) {
+    const int boxes = count_checked(form.exempt_self, form.exempt_spouse);
+    form.exempt_boxes_count.set(std::to_string(boxes));
+
+    const float count = sum(form.children_lived_with, form.children_not_with, form.other_dependents, boxes);
+    std::array<char, sizeof form.exemptions_count> text{};
+    std::snprintf(text.data(), text.size(), "%2.0f", count);
+    form.exemptions_count.set(text.data());
+    return count;
+}
+
+// Each step of AGI above the threshold takes away 2% of the exemptions.
+float exemption_reduction(float exemptions, float agi, const StatusFigures& figures) {
+    if (agi <= figures.exemption_threshold) return 0;
+    const float steps = toolkit::round_up(sum(agi, -figures.exemption_threshold) / figures.exemption_step);
+    return smaller(exemptions, exemptions * (steps * kExemptionLossPerStep));
+}
+
+}  // namespace
+
+HealthInsurance compute_health_insurance(Form1040Record& form) {
+    const HealthInsurance result = health_insurance(form);
+    enter(form.se_health_deduction, result.deduction);
+    enter(form.se_premiums_not_deducted, result.left_for_schedule_a);
+    return result;
+}
+
+float compute_taxable_social_security(Form1040Record& form, float other_income, float adjustments) {
+    const float half_benefits = enter(form.ss_half_benefits, value(form.social_security) / 2);
+    const float modified_income = enter(
+        form.ss_modified_agi, sum(other_income, -adjustments, rounded(value(form.tax_exempt_interest))));
+    const float income_plus_half = enter(form.ss_income_plus_half, modified_income + half_benefits);
+    const float base = enter(form.ss_base_amount, social_security_base(form));
+    const float half_excess = enter(form.ss_excess_half, (income_plus_half - base) / 2);
+    const float taxable = half_excess > 0 ? rounded(smaller(half_excess, half_benefits)) : 0;
+    return enter(form.taxable_social_security, taxable);
+}
+
+float compute_standard_deduction(Form1040Record& form) {
+    const int boxes = count_checked(form.age65, form.blind, form.spouse_age65, form.spouse_blind);
+    form.age_blind_count.set(std::to_string(boxes));
+    form.dependent_minimum_text.set(std::to_string(kDependentMinimumDeduction));
+
+    const bool dependent = is_checked(form.claimed_as_dependent);
+    const float earned_income =
+        enter(form.dependent_earned_income, dependent ? dependent_earned_income(form) : 0);
+    const float deduction = dependent ? dependent_standard_deduction(form, boxes, earned_income)
+                                      : regular_standard_deduction(form, boxes);
+    return enter(form.standard_deduction, is_checked(form.separate_itemizer) ? 0 : deduction);
+}
+
+float compute_exemptions(Form1040Record& form, float agi) {
+    const StatusFigures& figures = figures_for(form, kJointLast);
+    enter(form.exemption_limit, figures.exemption_threshold);
+    const float exemptions = count_exemptions(form) * kPerExemption;
+    const float reduction = enter(form.exemption_reduction, exemption_reduction(exemptions, agi, figures));
+    return enter(form.exemption_amount, exemptions - reduction);
+}
+
+}  // namespace taxdata

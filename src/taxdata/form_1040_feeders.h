@@ -1,0 +1,33 @@
+// The schedules and worksheets that are figured in the course of Form 1040. Each enters its own lines,
+// and returns what Form 1040 goes on with.
+#pragma once
+
+#include "taxdata/form_1040_record.h"
+
+namespace taxdata {
+
+// The itemized deductions. `premiums` are the health insurance premiums that line 26 left over.
+[[nodiscard]] float compute_schedule_a(Form1040Record& form, float agi, float premiums);
+
+// Puts its results on lines 8a and 9; a result of 0 leaves the line as it was entered.
+void compute_schedule_b(Form1040Record& form);
+
+struct HealthInsurance {
+    float deduction = 0;  // line 26
+    float left_for_schedule_a = 0;
+};
+[[nodiscard]] HealthInsurance compute_health_insurance(Form1040Record& form);
+
+// Line 21b. `other_income` is all income but the benefits.
+[[nodiscard]] float compute_taxable_social_security(Form1040Record& form, float other_income,
+                                                    float adjustments);
+
+[[nodiscard]] float compute_standard_deduction(Form1040Record& form);
+
+// Line 36, with the counts of line 6.
+[[nodiscard]] float compute_exemptions(Form1040Record& form, float agi);
+
+// The part of a self-employed person's health insurance premiums that line 26 allows.
+inline constexpr double kDeductiblePremiumShare = 0.25;
+
+}  // namespace taxdata

@@ -1,0 +1,78 @@
+// Brings the forms of a return level with one another.
+//
+//     Schedules B, C and SE --> Form 1040 --> IRA worksheet
+//                                 ^   |
+//         health insurance credit |   | AGI
+//                                 |   v
+//                              Schedule EIC
+//
+// The forms run in this order, and the one loop always starts from the same point, so that the figures
+// depend on the entries and not on what an earlier recalculation left.
+#include <tuple>
+
+#include "taxdata/arithmetic.h"
+#include "taxdata/compute.h"
+#include "taxdata/form_1040_feeders.h"
+#include "toolkit/text/field_text.h"
+
+namespace taxdata {
+namespace {
+
+// A loop that comes to rest at all does so in three or four rounds.
+constexpr int kMostRounds = 8;
+
+// A pass over Form 1040 whose figures are not final: it warns of nothing and leaves no lasting mark.
+void compute_trial_return(Form1040Record& form) {
+    const CheckBox mark_itemized = form.mark_itemized;
+    std::ignore = compute_return(form);
+    form.mark_itemized = mark_itemized;
+}
+
+// The health insurance credit lowers the deduction of line 26, which raises the AGI, which can lower the
+// credit. Near an AGI of 12,200 two credits may take turns for ever; the smaller one is then claimed.
+void settle_schedule_eic(Form1040Record& form) {
+    form.eic_health_credit.clear();
+    Form1040Record before;
+    for (int round = 0; round < kMostRounds; ++round) {
+        before = form;
+        compute_trial_return(form);
+        compute_schedule_eic(form);
+        if (form.eic_health_credit == before.eic_health_credit) return;
+    }
+    if (value(before.eic_health_credit) < value(form.eic_health_credit)) form = before;
+}
+
+// A run that strikes out the short schedule's entries still shows their line 4; a second run clears it.
+void settle_schedule_se(TaxReturn& tax_return) {
+    compute_schedule_se(tax_return.schedule_se, tax_return.form);
+    compute_schedule_se(tax_return.schedule_se, tax_return.form);
+}
+
+}  // namespace
+
+Warnings recalculate_return(TaxReturn& tax_return) {
+    Form1040Record& form = tax_return.form;
+    Warnings warnings;
+    compute_schedule_b(form);
+    if (tax_return.schedule_c_present) warnings = compute_schedule_c(tax_return.schedule_c, form);
+    if (tax_return.schedule_se_present) settle_schedule_se(tax_return);
+    if (tax_return.schedule_eic_present) settle_schedule_eic(form);
+    for (const Warning warning : compute_return(form)) warnings.push_back(warning);
+    if (tax_return.ira_worksheet_used) compute_ira_deduction(form);
+    return warnings;
+}
+
+Warnings compute_return_in_editor(Form1040Record& form) {
+    // The results of Schedules C and SE are already on the form.
+    TaxReturn tax_return{.form = form};
+    note_forms_with_entries(tax_return);
+    // Results whose entries have been removed are refreshed too, as they are in filer.
+    tax_return.schedule_eic_present |= !toolkit::is_unfilled(form.eic_payment);
+    tax_return.ira_worksheet_used |= !toolkit::is_unfilled(form.ira_compensation);
+
+    Warnings warnings = recalculate_return(tax_return);
+    form = tax_return.form;
+    return warnings;
+}
+
+}  // namespace taxdata
