@@ -1,0 +1,188 @@
+#include "platform/key_decoder.h"
+
+#include <string_view>
+
+namespace platform {
+namespace {
+
+// Nobody types Esc and another key this fast, and nobody feels the wait.
+constexpr std::chrono::milliseconds kEscapeWait{35};
+// Inside a sequence no key is kept waiting, so a slow line can be given longer.
+constexpr std::chrono::milliseconds kSequenceWait{500};
+
+constexpr char kEscape = '\x1b';
+constexpr char kDelete = '\x7f';
+
+constexpr Key scan_key(int scan_code) {
+    return static_cast<Key>(kExtendedKey + scan_code);
+}
+
+constexpr Key function_key(int number) {
+    constexpr int kBeforeF1 = 58;
+    constexpr int kBeforeF11 = 122;
+    return scan_key(number + (number <= 10 ? kBeforeF1 : kBeforeF11));
+}
+
+struct Spellings {
+    Key key;
+    std::array<std::string_view, 4> sequences;  // each follows an Esc
+};
+
+// clang-format off
+constexpr Spellings kSequences[] = {
+    {Key::up,            {"[A", "OA"}},
+    {Key::down,          {"[B", "OB"}},
+    {Key::right,         {"[C", "OC"}},
+    {Key::left,          {"[D", "OD"}},
+    {Key::home,          {"[H", "OH", "[1~", "[7~"}},
+    {Key::end,           {"[F", "OF", "[4~", "[8~"}},
+    {Key::insert,        {"[2~"}},
+    {Key::del,           {"[3~"}},
+    {Key::page_up,       {"[5~"}},
+    {Key::page_down,     {"[6~"}},
+    {Key::f1,            {"OP", "[11~", "[[A", "[P"}},
+    {function_key(2),    {"OQ", "[12~", "[[B", "[Q"}},
+    {function_key(3),    {"OR", "[13~", "[[C"}},
+    {Key::f4,            {"OS", "[14~", "[[D", "[S"}},
+    {function_key(5),    {"[15~", "[[E"}},
+    {function_key(6),    {"[17~"}},
+    {function_key(7),    {"[18~"}},
+    {function_key(8),    {"[19~"}},
+    {function_key(9),    {"[20~"}},
+    {function_key(10),   {"[21~"}},
+    {function_key(11),   {"[23~"}},
+    {function_key(12),   {"[24~"}},
+    {Key::escape,        {"[27u"}},  // from terminals that can spell Esc beyond doubt
+    {Key::enter,         {"OM"}},    // this and the rest: a number pad left in application mode
+    {character_key('*'), {"Oj"}},
+    {character_key('+'), {"Ok"}},
+    {character_key('-'), {"Om"}},
+    {character_key('.'), {"On"}},
+    {character_key('/'), {"Oo"}},
+    {character_key('0'), {"Op"}},
+    {character_key('1'), {"Oq"}},
+    {character_key('2'), {"Or"}},
+    {character_key('3'), {"Os"}},
+    {character_key('4'), {"Ot"}},
+    {character_key('5'), {"Ou"}},
+    {character_key('6'), {"Ov"}},
+    {character_key('7'), {"Ow"}},
+    {character_key('8'), {"Ox"}},
+    {character_key('9'), {"Oy"}},
+};
+// clang-format on
+
+Key key_spelt(std::string_view sequence) {
+    for (const auto& [key, sequences] : kSequences) {
+        for (const std::string_view known : sequences) {
+            if (known == sequence) return key;
+        }
+    }
+    return Key::none;
+}
+
+// Scan codes run along the rows of the keyboard.
+Key alt_key(char letter) {
+    struct Row {
+        std::string_view letters;
+        int first_scan_code;
+    };
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    for (const Row row : {Row{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}}) {
+        const std::size_t place = row.letters.find(letter);
+        if (place != std::string_view::npos) return scan_key(row.first_scan_code + static_cast<int>(place));
+    }
+    return Key::none;
+}
+
+Key plain_key(char byte) {
+    constexpr unsigned char kFirstUtf8Lead = 0xC0;
+    const auto code = static_cast<unsigned char>(byte);
+    // The first byte of a UTF-8 character counts as its key; the others count for nothing.
+    if (code > kDelete) return code >= kFirstUtf8Lead ? kNonAsciiKey : Key::none;
+    if (byte == kDelete) return Key::backspace;
+    return byte == '\n' ? Key::enter : character_key(byte);
+}
+
+bool is_printable(char byte) {
+    return byte >= ' ' && byte < kDelete;
+}
+
+bool is_complete(std::string_view sequence) {
+    if (sequence == "[[") return false;                       // the Linux console's function keys go on
+    return sequence.back() >= '@' || sequence.back() == '$';  // rxvt ends shifted keys with "$"
+}
+
+}  // namespace
+
+Key KeyDecoder::feed(char byte, Time now) {
+    last_byte_time_ = now;
+    switch (state_) {
+        case State::between_keys: break;
+        case State::after_return:
+            if (byte != '\n') break;
+            state_ = State::between_keys;
+            return Key::none;
+        case State::escape: return follow_escape(byte);
+        case State::after_escape:
+            if (byte != '[') break;
+            return follow_escape(byte);
+        case State::sequence:
+            if (!is_printable(byte)) break;
+            return continue_sequence(byte);
+        case State::report:
+            if (byte == '\a') state_ = State::between_keys;
+            if (byte != '\a' && !is_printable(byte)) break;
+            return Key::none;
+    }
+    return begin_key(byte);
+}
+
+Key KeyDecoder::expire(Time now) {
+    const std::optional<Time> due = deadline();
+    if (!due || now < *due) return Key::none;
+    if (state_ == State::escape) {
+        state_ = State::after_escape;
+        return Key::escape;
+    }
+    const bool is_alt_o = state_ == State::sequence && length_ == 1 && sequence_[0] == 'O';
+    state_ = State::between_keys;
+    return is_alt_o ? alt_key('O') : Key::none;
+}
+
+std::optional<KeyDecoder::Time> KeyDecoder::deadline() const {
+    if (state_ == State::between_keys || state_ == State::after_return) return std::nullopt;
+    return last_byte_time_ + (state_ == State::escape ? kEscapeWait : kSequenceWait);
+}
+
+Key KeyDecoder::begin_key(char byte) {
+    if (byte == kEscape) {
+        state_ = State::escape;
+        return Key::none;
+    }
+    state_ = byte == '\r' ? State::after_return : State::between_keys;
+    return plain_key(byte);
+}
+
+Key KeyDecoder::follow_escape(char byte) {
+    if (byte == kEscape) return Key::escape;  // the first was a key; the second is still in doubt
+    if (byte == '[' || byte == 'O') {
+        state_ = State::sequence;
+        sequence_[0] = byte;
+        length_ = 1;
+        return Key::none;
+    }
+    state_ = byte == ']' ? State::report : State::between_keys;
+    return alt_key(byte);
+}
+
+Key KeyDecoder::continue_sequence(char byte) {
+    if (length_ < sequence_.size()) ++length_;
+    sequence_[length_ - 1] = byte;
+    const std::string_view sequence(sequence_.data(), length_);
+    if (!is_complete(sequence)) return Key::none;
+    state_ = State::between_keys;
+    return key_spelt(sequence);
+}
+
+}  // namespace platform

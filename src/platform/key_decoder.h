@@ -1,0 +1,56 @@
+// Turns the bytes that a terminal sends into keys. It knows the common terminals all at once, and reads
+// no clock: the time is an argument.
+//
+// Esc and a letter together are Alt+letter. A sequence that names no key of ours is swallowed whole, so
+// it neither types into a field nor acts as Esc.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <optional>
+
+#include "platform/keyboard.h"
+
+namespace platform {
+
+// Stands for every character beyond ASCII. It answers "press any key", and no field takes it.
+inline constexpr Key kNonAsciiKey = static_cast<Key>(255);
+
+class KeyDecoder {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    // The key that this byte completes, or Key::none.
+    [[nodiscard]] Key feed(char byte, Time now);
+
+    // Says that no byte has come up to `now`. Past the deadline, what was begun ends as it stands.
+    [[nodiscard]] Key expire(Time now);
+
+    // There is none between keys.
+    [[nodiscard]] std::optional<Time> deadline() const;
+
+    // An Esc has come, and a moment will tell whether it is a key or the start of one.
+    [[nodiscard]] bool holds_escape() const { return state_ == State::escape; }
+
+private:
+    enum class State {
+        between_keys,
+        after_return,  // a line feed now is the same Enter
+        escape,
+        after_escape,  // Esc was answered; on a slow line the rest of a sequence may still follow
+        sequence,      // Esc [ or Esc O, up to a final character
+        report,        // Esc ], the terminal's answer to some earlier program
+    };
+
+    Key begin_key(char byte);
+    Key follow_escape(char byte);
+    Key continue_sequence(char byte);
+
+    State state_ = State::between_keys;
+    Time last_byte_time_;
+    std::array<char, 8> sequence_{};  // without its Esc; longer than any that we know
+    std::size_t length_ = 0;
+};
+
+}  // namespace platform
