@@ -21,6 +21,15 @@ constexpr std::array<std::string_view, 128> kAboveAscii = {
     "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " ",
 };
+
+// The nearest that ASCII comes to each of the above.
+constexpr std::string_view kBelowBlankInAscii = " ***************><|!**-|^v><*-^v";
+constexpr std::string_view kAboveAsciiInAscii =
+    "CueaaaaceeeiiiAAE**ooouuyOU*****"
+    "aiounNao******<>###|++++++|+++++"
+    "++++-++++++++=+++++++++++++#####"
+    "****************=*><**/~*..*n*# ";
+static_assert(kBelowBlankInAscii.size() == kBelowBlank.size() && kAboveAsciiInAscii.size() == kAboveAscii.size());
 // clang-format on
 
 constexpr unsigned char kDelete = 127;
@@ -32,6 +41,13 @@ std::string utf8_glyph(char character) {
     if (code < kBelowBlank.size()) return std::string(kBelowBlank[code]);
     if (code > kDelete) return std::string(kAboveAscii[code - kDelete - 1]);
     return code == kDelete ? "⌂" : std::string(1, character);
+}
+
+char ascii_glyph(char character) {
+    const auto code = static_cast<unsigned char>(character);
+    if (code < kBelowBlank.size()) return kBelowBlankInAscii[code];
+    if (code > kDelete) return kAboveAsciiInAscii[code - kDelete - 1];
+    return code == kDelete ? '^' : character;
 }
 
 }  // namespace platform

@@ -1,0 +1,121 @@
+#include "platform/painter.h"
+
+#include "platform/code_page.h"
+
+namespace platform {
+namespace {
+
+constexpr int kColourCount = 16;
+constexpr int kBright = 8;
+constexpr int kWhite = 7;
+
+// Both in the PC's order: black, blue, green, cyan, red, magenta, brown, white, and the same again bright.
+// clang-format off
+constexpr std::array<int, kColourCount> kFixedColours  = {16, 19, 34, 37, 124, 127, 130, 250, 240, 63, 83, 87, 203, 207, 227, 231};
+constexpr std::array<int, kColourCount> kThemedColours = {30, 34, 32, 36,  31,  35,  33,  37,  90, 94, 92, 96,  91,  95,  93,  97};
+// clang-format on
+constexpr int kThemedBackgroundOffset = 10;
+
+// Without wrapping, not even the last cell can make the screen scroll.
+constexpr std::string_view kNoWrap = "\x1b[?7l";
+constexpr std::string_view kPlainTopLeft = "\x1b[0m\x1b[H";
+constexpr std::string_view kEraseLine = "\x1b[K";
+constexpr std::string_view kEraseBelow = "\x1b[J";
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+
+std::string attribute_codes(Attribute attribute, Colours colours) {
+    const int text = attribute % kColourCount;
+    const int background = attribute / kColourCount;
+    if (colours == Colours::fixed) {
+        return "\x1b[0;38;5;" + std::to_string(kFixedColours[text]) + ";48;5;" +
+               std::to_string(kFixedColours[background]) + 'm';
+    }
+    if (colours == Colours::themed) {
+        return "\x1b[0;" + std::to_string(kThemedColours[text]) + ';' +
+               std::to_string(kThemedColours[background] + kThemedBackgroundOffset) + 'm';
+    }
+    // Like a monochrome adapter, which makes only a white background stand out.
+    return std::string("\x1b[0") + (text >= kBright ? ";1" : "") +
+           (background % kBright == kWhite ? ";7" : "") + 'm';
+}
+
+std::string glyph(char character, TerminalStyle style) {
+    return style.is_utf8 ? utf8_glyph(character) : std::string(1, ascii_glyph(character));
+}
+
+bool is_on_screen(Position position) {
+    return position.col >= 1 && position.col <= kScreenCols && position.row >= 1 &&
+           position.row <= kScreenRows;
+}
+
+std::string as_one_update(std::string_view bytes) {
+    return std::string(kBeginUpdate).append(bytes).append(kEndUpdate);
+}
+
+}  // namespace
+
+std::string Painter::paint(const Frame& frame) {
+    std::string out(knows_cells_ ? "" : kNoWrap);
+    for (int row = 1; row <= kScreenRows; ++row) paint_row(out, frame, row);
+    cells_ = frame.cells;
+    knows_cells_ = true;
+    paint_cursor(out, frame);
+    return out.empty() ? out : as_one_update(out);
+}
+
+std::string Painter::paint_notice(std::string_view line) {
+    forget();
+    std::string out(kPlainTopLeft);
+    return as_one_update(out.append(kEraseBelow).append(kNoWrap).append(kHideCursor).append(line));
+}
+
+void Painter::paint_row(std::string& out, const Frame& frame, int row) {
+    if (!knows_cells_) {
+        // Blacks out what a larger window has beside and below the frame. Row by row, it does not flash.
+        move_to(out, {1, row});
+        use_attribute(out, Cell{}.attribute);
+        out += row < kScreenRows ? kEraseLine : kEraseBelow;
+    }
+    for (int col = 1; col <= kScreenCols; ++col) {
+        const int index = (row - 1) * kScreenCols + col - 1;
+        const Cell cell = frame.cells[index];
+        if (knows_cells_ && cell == cells_[index]) continue;
+        move_to(out, {col, row});
+        use_attribute(out, cell.attribute);
+        out += glyph(cell.character, style_);
+        position_ = Position{col + 1, row};
+    }
+}
+
+void Painter::paint_cursor(std::string& out, const Frame& frame) {
+    Cursor cursor = frame.cursor_shape.start == 0 ? Cursor::block : Cursor::underline;
+    if (frame.cursor_shape.start >= kHiddenCursorLine || !is_on_screen(frame.cursor)) cursor = Cursor::hidden;
+
+    if (cursor != Cursor::hidden) move_to(out, frame.cursor);
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
+    if (cursor == Cursor::block) out += style_.is_linux_console ? "\x1b[?6c" : "\x1b[1 q";
+    if (cursor == Cursor::underline) out += style_.is_linux_console ? "\x1b[?2c" : "\x1b[3 q";
+    out += cursor == Cursor::hidden ? kHideCursor : kShowCursor;
+}
+
+void Painter::move_to(std::string& out, Position position) {
+    if (position == position_) return;
+    position_ = position;
+    out += "\x1b[" + std::to_string(position.row) + ';' + std::to_string(position.col) + 'H';
+}
+
+void Painter::use_attribute(std::string& out, Attribute attribute) {
+    if (attribute == attribute_) return;
+    attribute_ = attribute;
+    out += attribute_codes(attribute, style_.colours);
+}
+
+std::string plain_lines(std::string_view text, TerminalStyle style) {
+    std::string out;
+    for (const char character : text) out += character == '\n' ? "\n" : glyph(character, style);
+    return out;
+}
+
+}  // namespace platform
