@@ -16,6 +16,9 @@ public:
     // The name as it is spelt on the disk or, when there is no such file, as typed.
     [[nodiscard]] std::string actual_name(std::string_view name) const;
 
+    // For the calls of the operating system that take a folder and a name.
+    [[nodiscard]] int descriptor() const { return folder_.get(); }
+
     FileContents read(std::string_view name) override;
     FileStatus write(std::string_view name, std::string_view bytes) override;
     FileStatus rename(std::string_view old_name, std::string_view new_name) override;
