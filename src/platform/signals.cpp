@@ -1,0 +1,78 @@
+#include "platform/signals.h"
+
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <initializer_list>
+
+#include "platform/terminal_device.h"
+
+namespace platform {
+namespace {
+
+constexpr std::array kFatalSignals = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS, SIGFPE,
+                                      SIGSEGV, SIGUSR1, SIGUSR2, SIGALRM, SIGTERM, SIGXCPU, SIGSYS};
+
+void (*g_last_act)() = nullptr;
+std::array<struct sigaction, NSIG> g_earlier_actions;
+// The handler needs a stack of its own when it is the program's that has overflowed.
+std::array<char, std::size_t{64} * 1024> g_handler_stack;
+
+void handle_fatal_signal(int number) {
+    g_last_act();
+    // End as the signal would have ended us: with a core dump, say, or a sanitizer's report.
+    ::sigaction(number, &g_earlier_actions[number], nullptr);
+    ::raise(number);
+}
+
+sigset_t set_of(std::initializer_list<int> numbers) {
+    sigset_t set;
+    ::sigemptyset(&set);
+    for (const int number : numbers) ::sigaddset(&set, number);
+    return set;
+}
+
+}  // namespace
+
+void on_fatal_signal(void (*last_act)()) {
+    g_last_act = last_act;
+    const stack_t stack{.ss_sp = g_handler_stack.data(), .ss_flags = 0, .ss_size = g_handler_stack.size()};
+    ::sigaltstack(&stack, nullptr);
+
+    struct sigaction action {};
+    action.sa_handler = handle_fatal_signal;
+    action.sa_flags = SA_ONSTACK;
+    ::sigfillset(&action.sa_mask);
+    for (const int number : kFatalSignals) {
+        ::sigaction(number, nullptr, &g_earlier_actions[number]);
+        if (g_earlier_actions[number].sa_handler != SIG_IGN) ::sigaction(number, &action, nullptr);
+    }
+}
+
+JobSignals::JobSignals() {
+    const sigset_t signals = set_of({SIGTSTP, SIGCONT, SIGWINCH});
+    ::sigprocmask(SIG_BLOCK, &signals, nullptr);
+    queue_ = FileDescriptor(::signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC));
+}
+
+JobSignals::Request JobSignals::take_request() {
+    signalfd_siginfo signal{};
+    if (::read(queue_.get(), &signal, sizeof signal) <= 0) return Request::none;
+    return signal.ssi_signo == SIGTSTP ? Request::stop : Request::repaint;
+}
+
+void JobSignals::allow_stop(bool is_allowed) {
+    const sigset_t stop = set_of({SIGTSTP});
+    ::sigprocmask(is_allowed ? SIG_UNBLOCK : SIG_BLOCK, &stop, nullptr);
+}
+
+void JobSignals::stop_job() {
+    constexpr pid_t kWholeJob = 0;
+    ::kill(is_foreground_job() ? kWholeJob : ::getpid(), SIGTSTP);
+    allow_stop(true);  // the program stands still here
+    allow_stop(false);
+}
+
+}  // namespace platform

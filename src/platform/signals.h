@@ -1,0 +1,32 @@
+// The signals that concern a program on a terminal.
+#pragma once
+
+#include "platform/file_descriptor.h"
+
+namespace platform {
+
+// Runs `last_act`, which must be safe in a signal handler, before a signal or a crash ends the program.
+void on_fatal_signal(void (*last_act)());
+
+// Holds back the signals for a stop, a resumption and a new window size until the program asks for them.
+class JobSignals {
+public:
+    enum class Request { none, stop, repaint };
+
+    JobSignals();
+
+    // Readable while a request is waiting.
+    [[nodiscard]] int descriptor() const { return queue_.get(); }
+    [[nodiscard]] Request take_request();
+
+    // While it is allowed, a stop signal stops this program on the spot.
+    static void allow_stop(bool is_allowed);
+
+    // Stops this program and those that wait for it, and returns when the user resumes them.
+    static void stop_job();
+
+private:
+    FileDescriptor queue_;
+};
+
+}  // namespace platform

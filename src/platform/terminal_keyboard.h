@@ -1,0 +1,33 @@
+// The real keyboard. A program waits nowhere else, so this is also where the screen is brought up to date
+// and where Ctrl-Z and a new window size are dealt with.
+//
+// It reads byte by byte and stops at the end of a key: what was typed ahead stays in the terminal for
+// whichever program asks next.
+#pragma once
+
+#include "platform/keyboard.h"
+#include "platform/signals.h"
+#include "platform/terminal_screen.h"
+
+namespace platform {
+
+class TerminalKeyboard final : public Keyboard {
+public:
+    TerminalKeyboard(TerminalState& state, TerminalScreen& screen, JobSignals& signals)
+        : state_(state), screen_(screen), signals_(signals) {}
+
+    Key read() override;
+    Key poll() override;
+
+private:
+    [[nodiscard]] Key next_waiting_key();
+    [[nodiscard]] Key read_byte();
+    void wait_for_more() const;
+    void answer(JobSignals::Request request);
+
+    TerminalState& state_;
+    TerminalScreen& screen_;
+    JobSignals& signals_;
+};
+
+}  // namespace platform
