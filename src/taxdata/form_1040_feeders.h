@@ -22,6 +22,7 @@ struct HealthInsurance {
 [[nodiscard]] float compute_taxable_social_security(Form1040Record& form, float other_income,
                                                     float adjustments);
 
+// For a dependent this goes by lines 12, 19 and 25, which must be on the form by now.
 [[nodiscard]] float compute_standard_deduction(Form1040Record& form);
 
 // Line 36, with the counts of line 6.

@@ -1,0 +1,161 @@
+// Schedules C and SE.
+#include "lines.h"
+
+namespace taxdata {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ScheduleC : testing::Test {
+    ScheduleCRecord c;
+    Form1040Record form;
+
+    Warnings compute() { return compute_schedule_c(c, form); }
+    [[nodiscard]] std::string_view in_use() const { return form.forms_in_use[FormFlag::schedule_c]; }
+};
+
+TEST_F(ScheduleC, EveryExpenseCountsOnce) {
+    const auto total = put_doubling({&c.depletion,
+                                     &c.depreciation_179,
+                                     &c.advertising,
+                                     &c.bad_debts,
+                                     &c.car_truck,
+                                     &c.commissions,
+                                     &c.employee_benefits,
+                                     &c.insurance,
+                                     &c.mortgage_interest,
+                                     &c.other_interest,
+                                     &c.legal_professional,
+                                     &c.office_expense,
+                                     &c.pension_plans,
+                                     &c.rent_machinery,
+                                     &c.rent_other_property,
+                                     &c.repairs,
+                                     &c.supplies,
+                                     &c.taxes_licenses,
+                                     &c.travel,
+                                     &c.utilities,
+                                     &c.wages,
+                                     &c.other_expense[9]});
+    put(c.inventory_end, 500);  // more than there ever was, which is no mistake to warn of
+    EXPECT_THAT(compute(), IsEmpty());
+    expect_lines({{c.total_expenses, total}, {c.expenses_less_depreciation, total - 3}});
+    expect_lines({{c.cost_of_goods_sold, 0}, {form.schc_net_profit, -total}});
+}
+
+TEST_F(ScheduleC, EachNegativeTotalCountsAsZeroAndWarns) {
+    put(c.gross_receipts, 900);
+    put(c.repairs, -50);
+    EXPECT_THAT(compute(), ElementsAre(Warning::negative_entry));
+    put(c.purchases, -70);
+    EXPECT_THAT(compute(), ElementsAre(Warning::negative_entry, Warning::negative_entry));
+    expect_lines({{c.cogs_subtotal, 0}, {c.total_expenses, 0}, {c.net_profit, 900}});
+}
+
+TEST_F(ScheduleC, IsInUseWheneverItPutsAnAmountOnForm1040) {
+    put(c.home_office, 250);
+    EXPECT_THAT(compute(), IsEmpty());
+    expect_lines({{form.schc_net_profit, -250}});
+    EXPECT_EQ(in_use(), "1");
+
+    put(c.gross_receipts, 250);  // breaking even is still a business
+    EXPECT_THAT(compute(), IsEmpty());
+    EXPECT_EQ(in_use(), "1");
+
+    c = {};
+    EXPECT_THAT(compute(), IsEmpty());
+    EXPECT_EQ(in_use(), "0");
+}
+
+struct ScheduleSE : testing::Test {
+    ScheduleSERecord se;
+    Form1040Record form;
+
+    void expect_tax(int tax) {
+        compute_schedule_se(se, form);
+        expect_lines({{form.se_tax, tax}});
+        EXPECT_EQ(form.forms_in_use[FormFlag::schedule_se].text(), tax > 0 ? "1" : "0");
+    }
+};
+
+TEST_F(ScheduleSE, BothSectionsTaxAProfitAlike) {
+    for (const auto& [profit, tax] : {std::pair{-500, 0},
+                                      {432, 0},
+                                      {435, 61},
+                                      {10'000, 1'413},
+                                      {62'371, 8'813},
+                                      {108'284, 10'042},
+                                      {200'000, 11'057}}) {
+        se = {};
+        put(se.short_farm_profit, profit);
+        expect_tax(tax);
+
+        // The long schedule rounds its two taxes one by one.
+        se = {};
+        put(se.long_nonfarm_profit, profit);
+        compute_schedule_se(se, form);
+        EXPECT_NEAR(toolkit::read_amount(form.se_tax), tax, tax > 0 ? 1 : 0);
+    }
+}
+
+TEST_F(ScheduleSE, WagesUseUpTheCeilingsAndTheLongScheduleReplacesTheShort) {
+    put(se.short_nonfarm_profit, 7'000);
+    put(se.long_farm_profit, 10'000);
+    put(se.ss_wages, 56'000);
+    put(se.ss_tips, 600);
+    expect_tax(124 + 268);
+    expect_lines({{se.line8c, 56'600}, {se.line9, 1'000}, {se.short_line3, 0}, {se.short_se_tax, 0}});
+    EXPECT_TRUE(se.short_nonfarm_profit.empty());
+
+    put(se.ss_wages, 130'000);
+    put(se.medicare_wages, 130'000);
+    put(se.medicare_tips, 1'000);
+    expect_tax(116);
+    expect_lines({{se.line9, 0}, {se.line10, 0}, {se.line12c, 131'000}, {se.line13, 4'000}});
+}
+
+TEST_F(ScheduleSE, ChurchIncomeIsTaxedEvenWithoutOtherEarnings) {
+    put(se.church_income, 100);
+    expect_tax(0);
+    put(se.church_income, 10'000);
+    expect_tax(1'413);
+    for (const int too_small : {400, -3'000}) {
+        put(se.long_nonfarm_profit, too_small);
+        expect_tax(1'413);
+        expect_lines({{se.line4c, 0}, {se.line6, 9'235}});
+    }
+}
+
+TEST_F(ScheduleSE, ChurchIncomeTakesTheShortSchedulesProfitsAlong) {
+    put(se.church_income, 10'000);
+    put(se.short_farm_profit, 4'000);
+    put(se.short_nonfarm_profit, 6'000);
+    expect_tax(2'290 + 536);
+    expect_lines({{se.long_farm_profit, 4'000}, {se.long_nonfarm_profit, 6'000}, {se.line6, 18'470}});
+    EXPECT_TRUE(se.short_farm_profit.empty() && se.short_nonfarm_profit.empty());
+}
+
+TEST_F(ScheduleSE, OptionalMethodsShare1600AndYieldToActualProfits) {
+    struct Case {
+        int gross_farm, gross_nonfarm, line1, line2, line17, line18, line19;
+    };
+    for (const Case& c : {
+             Case{3'000, 1'200, 0, 0, 1'600, 0, 0},
+             {0, 1'200, 0, 0, 0, 1'600, 800},
+             {1'500, 1'200, 0, 0, 1'000, 600, 600},
+             {1'500, 1'200, 900, 0, 0, 1'600, 800},
+             {1'500, 1'200, 0, -200, 1'000, 0, 0},
+         }) {
+        put(se.gross_farm_income, c.gross_farm);
+        put(se.gross_nonfarm_income, c.gross_nonfarm);
+        put(se.long_farm_profit, c.line1);
+        put(se.long_nonfarm_profit, c.line2);
+        compute_schedule_se(se, form);
+        expect_lines({{se.line17, c.line17}, {se.line18, c.line18}, {se.line19, c.line19}});
+        expect_lines({{se.line4b, c.line17 + c.line19}});
+    }
+}
+
+}  // namespace
+}  // namespace taxdata
