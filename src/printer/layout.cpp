@@ -54,8 +54,9 @@ void Layout::append(const Layout& part) {
     steps_.insert(steps_.end(), part.steps_.begin(), part.steps_.end());
 }
 
-Outcome Layout::print(Printer& printer) const {
-    for (const Step& step : steps_) {
+Outcome print(Printer& printer, const Layout& layout) {
+    using Kind = Layout::Kind;
+    for (const Layout::Step& step : layout.steps_) {
         const Outcome outcome = printer.printer_send(step.pieces.render(printer));
         if (outcome == Outcome::stopped && step.kind != Kind::control) return Outcome::stopped;
         if (step.kind == Kind::line) printer.printer_send(printer.codes().crlf);

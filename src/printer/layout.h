@@ -88,16 +88,18 @@ public:
 
     void append(const Layout& part);
 
-    // Stops in mid-page when the user presses Esc during a line, or gives up on the printer.
-    Outcome print(Printer& printer) const;
-
 private:
+    friend Outcome print(Printer& printer, const Layout& layout);
+
     struct Step {
         Kind kind;
         Pieces pieces;
     };
     std::vector<Step> steps_;
 };
+
+// Stops in mid-page when the user presses Esc during a line, or gives up on the printer.
+Outcome print(Printer& printer, const Layout& layout);
 
 Layout line(auto... pieces) {
     return {Layout::Kind::line, Pieces{pieces...}};

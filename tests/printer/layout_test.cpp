@@ -42,7 +42,7 @@ TEST_F(LayoutTest, EscStopsAfterALineAndNotAfterAControlString) {
         printers.after_write = [&](std::string_view) {
             if (printers.lpt1 == so_far) keyboard.type_ahead("<Esc>");
         };
-        EXPECT_EQ(page.print(printer), outcome) << so_far;
+        EXPECT_EQ(print(printer, page), outcome) << so_far;
         EXPECT_EQ(printers.lpt1, outcome == Outcome::stopped ? so_far : whole_page);
     }
 }
@@ -52,7 +52,7 @@ TEST_F(LayoutTest, APageWhoseFormFeedWasGivenUpIsNotPrinted) {
         if (bytes == "End") printers.state = PrinterStatus::out_of_paper;
     };
     keyboard.type("<Esc>");
-    EXPECT_EQ(page.print(printer), Outcome::stopped);
+    EXPECT_EQ(print(printer, page), Outcome::stopped);
 }
 
 }  // namespace
