@@ -29,10 +29,14 @@ void write_console(std::string_view text) {
     console_in_use->write(text);
 }
 
-void show_not_in_directory(std::string_view name) {
-    write_console("   File " + std::string(name) + " not in current directory\n");
+void show_on_console(std::string_view line) {
+    write_console(std::string(line) + '\n');
     write_console("   ................Press any key to continue\n");
     read_key();
+}
+
+void show_not_in_directory(std::string_view name) {
+    show_on_console("   File " + std::string(name) + " not in current directory");
 }
 
 bool rename_file(platform::Disk& disk, std::string_view old_name, std::string_view new_name) {

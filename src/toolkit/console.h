@@ -31,7 +31,8 @@ Key poll_key();
 void beep();
 void write_console(std::string_view text);
 
-// Says so on the console and waits for a key.
+// Each writes its line on the console, then asks for a key and waits for it.
+void show_on_console(std::string_view line);
 void show_not_in_directory(std::string_view name);
 
 // Fails in silence, except that a new name already in use brings show_not_in_directory.
