@@ -1,0 +1,6 @@
+#include "platform/host.h"
+#include "schedprint/schedprint.h"
+
+int main() {
+    return platform::run_on_host("bizinc", platform::Role::console_child, schedprint::run_bizinc);
+}
