@@ -1,5 +1,6 @@
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -19,7 +20,7 @@ constexpr std::array<std::string_view, 128> kAboveAscii = {
     "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
     "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
     "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
-    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " ",
+    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00A0",
 };
 
 // The nearest that ASCII comes to each of the above.
@@ -48,6 +49,17 @@ char ascii_glyph(char character) {
     if (code < kBelowBlank.size()) return kBelowBlankInAscii[code];
     if (code > kDelete) return kAboveAsciiInAscii[code - kDelete - 1];
     return code == kDelete ? '^' : character;
+}
+
+std::string cp437_text(std::string_view utf8) {
+    std::string text;
+    for (std::size_t length = 1; !utf8.empty(); utf8.remove_prefix(length)) {
+        const auto* glyph = std::ranges::find_if(kAboveAscii, [&](auto g) { return utf8.starts_with(g); });
+        const bool found = glyph != kAboveAscii.end();
+        text += found ? static_cast<char>(kDelete + 1 + (glyph - kAboveAscii.begin())) : utf8.front();
+        length = found ? glyph->size() : 1;
+    }
+    return text;
 }
 
 }  // namespace platform

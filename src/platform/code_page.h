@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -10,5 +11,8 @@ namespace platform {
 
 // The same for a terminal without UTF-8: frames come out as "+", "-" and "|".
 [[nodiscard]] char ascii_glyph(char character);
+
+// The other way, so that a drawing can stand in the source as it looks.
+[[nodiscard]] std::string cp437_text(std::string_view utf8);
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// A window that is open for as long as its object lives, and the two looks that most windows have.
+// A window that is open for as long as its object lives, and the usual looks.
 #pragma once
 
 #include <string_view>
@@ -9,6 +9,9 @@ namespace toolkit {
 
 // A single frame in the normal attribute around text in the highlight attribute.
 [[nodiscard]] WindowStyle popup_style(std::string_view title = "");
+
+// A single frame, and both it and the text in the normal attribute.
+[[nodiscard]] WindowStyle framed_style();
 
 // No frame, and text in the normal attribute.
 [[nodiscard]] WindowStyle plain_style();

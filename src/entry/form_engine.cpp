@@ -1,0 +1,189 @@
+#include "entry/form_engine.h"
+
+#include <algorithm>
+#include <string>
+
+#include "entry/boxes.h"
+#include "toolkit/text/date.h"
+#include "toolkit/text/field_text.h"
+
+namespace entry {
+namespace {
+
+using toolkit::Attribute;
+using toolkit::AttributeScope;
+using toolkit::Key;
+using toolkit::screen;
+
+Attribute colours_or(Attribute without_colour, Colour foreground, Colour background) {
+    if (!screen().is_colour()) return without_colour;
+    return static_cast<Attribute>(static_cast<int>(background) << 4 | static_cast<int>(foreground));
+}
+
+Attribute bright_attribute() {
+    return toolkit::bright(screen().normal_attr);
+}
+
+Attribute label_attribute(const FieldDef& field) {
+    if (field.is_display_item()) return edit_attribute(field);
+    if (field.has_bright_label()) return bright_attribute();
+    return colours_or(screen().normal_attr, field.colours.label_fg, field.colours.label_bg);
+}
+
+void paint_entry(const FieldDef& field, std::string_view value) {
+    const AttributeScope colours(label_attribute(field));
+    if (field.is_display_item()) toolkit::paint_blanks({field.col, field.row}, field.width, screen().attr);
+    toolkit::print_at({field.col, field.row}, field.label);
+    if (field.is_stop()) screen().attr = bright_attribute();
+    if (field.width != 0) toolkit::print_at({field.value_col(), field.row}, value);
+}
+
+void paint_page(const Page& page, const StatusLine& status) {
+    toolkit::clear_window();
+    for (const FieldDef& field : page) {
+        if (field.is_stop() && field.value.empty())
+            field.value.set(std::string(field.width, toolkit::kFieldFill));
+        paint_entry(field, field.value);
+    }
+
+    constexpr int kStatusRow = 25;
+    paint_entry({1, kStatusRow, "", {}, 44, kStatus}, status.keys);
+    paint_entry({48, kStatusRow, "FORM:", {}, 6, kStatus}, status.form_name);
+    paint_entry({61, kStatusRow, "FILE:", {}, 12, kStatus}, status.status_file_name);
+}
+
+// The nearest stop, looking from entry `from` on in steps of 1 or -1.
+std::optional<int> find_stop(const Page& page, int from, int step) {
+    for (int i = from; i >= 0 && i < std::ssize(page); i += step) {
+        if (page[i].is_stop()) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> starting_stop(const Page& page, int field_no) {
+    const std::optional<int> stop = find_stop(page, std::max(field_no, 0), 1);
+    return stop ? stop : find_stop(page, static_cast<int>(page.size()) - 1, -1);
+}
+
+void redraw(const FieldDef& field) {
+    redraw_value({field.value_col(), field.row}, field.width, field.value);
+}
+
+Key edit(const FieldDef& field) {
+    std::string text(field.value.text());
+    toolkit::set_cursor({field.value_col(), field.row});
+    const auto mode = field.is_read_only() ? toolkit::EditMode::view_only : toolkit::EditMode::editable;
+    const Key key = toolkit::edit_field(text, field.width, 0, edit_attribute(field), mode);
+    field.value.set(text);
+    return key;
+}
+
+// A number is stored as whole dollars; anything else stays as typed, for the user to correct.
+bool accept_amount(const FieldDef& field) {
+    const double amount = toolkit::read_amount(field.value);
+    if (!toolkit::is_numeric_entry(field.value) || !toolkit::is_in_dollar_range(amount)) {
+        show_invalid_number(edit_attribute(field));
+        return false;
+    }
+    if (!field.value.empty()) field.value.set(toolkit::dollar_text(static_cast<float>(amount)));
+    redraw(field);
+    return true;
+}
+
+Ruling judge(const FieldDef& field, PageRules& rules, Key key) {
+    if (key == Key::escape) return {Verdict::noted, ActionCode::escape};
+    if (field.kind == FieldKind::amount && !accept_amount(field)) return {Verdict::refused};
+    if (field.kind == FieldKind::date && !toolkit::is_valid_date_format(field.value)) {
+        show_invalid_date();
+        return {Verdict::refused};
+    }
+    const Ruling ruling = rules.check_entry(field, key);
+    if (ruling.verdict == Verdict::accepted) redraw(field);
+    return ruling;
+}
+
+// Moves the cursor to the stop, or leaves the page when there is none.
+std::optional<ActionCode> move_or_leave(std::optional<int> stop, ActionCode leaving, int& field_no) {
+    if (!stop) return leaving;
+    field_no = *stop;
+    return std::nullopt;
+}
+
+std::optional<ActionCode> act_on_key(Key key, const Page& page, PageRules& rules, bool refused,
+                                     int& field_no) {
+    // A refusal sets the cursor back one entry, so that going on leads to the same field again.
+    const int from = refused ? field_no - 1 : field_no;
+
+    std::optional<ActionCode> action;
+    switch (key) {
+        case Key::enter: return move_or_leave(find_stop(page, from + 1, 1), ActionCode::enter, field_no);
+        case Key::down: return move_or_leave(find_stop(page, from + 1, 1), ActionCode::down, field_no);
+        case Key::up: return move_or_leave(find_stop(page, from - 1, -1), ActionCode::up, field_no);
+        case Key::page_up: return ActionCode::page_up;
+        case Key::page_down: return ActionCode::page_down;
+        case Key::f1: action = ActionCode::report; break;
+        case Key::alt_c: action = ActionCode::calculator; break;
+        default: action = rules.handle_key(key, page[field_no], field_no);
+    }
+
+    // Forms and help belong to the line that the user is on, refused or not.
+    const bool about_this_line = key == Key::alt_f || key == Key::alt_h;
+    if (action && !about_this_line) field_no = std::max(from, 0);
+    return action;
+}
+
+// One edit of one field. The answer, if any, leaves the page.
+std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& field_no) {
+    const FieldDef& field = page[field_no];
+    const std::string before = toolkit::without_fill(field.value);
+
+    const Key key = edit(field);
+    auto [verdict, action] = judge(field, rules, key);
+    if (!action && verdict != Verdict::edit_again) {
+        action = act_on_key(key, page, rules, verdict == Verdict::refused, field_no);
+    }
+    if (field.value.text() != before) rules.entry_changed(field);
+    return action;
+}
+
+}  // namespace
+
+ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no) {
+    const AttributeScope colours;
+    paint_page(page, status);
+
+    const std::optional<int> start = starting_stop(page, field_no);
+    if (!start) return ActionCode::done;
+    field_no = *start;
+    for (;;) {
+        if (const std::optional<ActionCode> action = visit_field(page, rules, field_no)) return *action;
+    }
+}
+
+Attribute edit_attribute(const FieldDef& field) {
+    return colours_or(screen().highlight_attr, field.colours.value_fg, field.colours.value_bg);
+}
+
+void redraw_value(toolkit::Position position, int width, std::string_view value) {
+    const AttributeScope colours(bright_attribute());
+    toolkit::blank_field(position, width);
+    toolkit::print_at(position, value);
+}
+
+int page_step(ActionCode action) {
+    switch (action) {
+        case ActionCode::enter:
+        case ActionCode::down:
+        case ActionCode::page_down: return 1;
+        case ActionCode::up:
+        case ActionCode::page_up: return -1;
+        default: return 0;
+    }
+}
+
+Place turn_page(Place from, int step, std::size_t page_count, int start_going_back) {
+    if (step < 0) return {std::max(from.page_no - 1, 0), start_going_back};
+    return {(from.page_no + 1) % static_cast<int>(page_count), PAGE_START_FIRST};
+}
+
+}  // namespace entry

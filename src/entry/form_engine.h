@@ -1,0 +1,76 @@
+// The form engine: paints a page from its table and lets the user edit it field by field.
+// filer and suppedit each give it their own rules and keys.
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "entry/action_code.h"
+#include "entry/field_def.h"
+#include "toolkit/toolkit.h"
+
+namespace entry {
+
+// The cursor starts on the first stop at or after an entry number, or else on the last stop of the page.
+inline constexpr int PAGE_START_FIRST = 0;
+inline constexpr int PAGE_START_LAST = std::numeric_limits<int>::max();
+
+struct Place {
+    int page_no = 0;
+    int field_no = PAGE_START_FIRST;
+};
+
+struct StatusLine {
+    std::string_view keys;
+    std::string_view form_name;
+    std::string_view status_file_name;
+};
+
+enum class Verdict {
+    accepted,    // the field is redrawn and the key acted on
+    noted,       // the key is acted on
+    refused,     // Enter and Down keep the cursor on the field
+    edit_again,  // the key is dropped
+};
+
+struct Ruling {
+    Verdict verdict = Verdict::accepted;
+    std::optional<ActionCode> action;  // leaves the page in place of the key
+};
+
+class PageRules {
+public:
+    virtual ~PageRules() = default;
+
+    // Judges the entry that `key` has just left, and shows the boxes that go with the judgement.
+    // Esc leaves a field unjudged, and the engine itself has turned away bad numbers and dates.
+    virtual Ruling check_entry(const FieldDef& field, toolkit::Key key) = 0;
+
+    // A key that the engine does not know. Without an answer the cursor stays on the field.
+    virtual std::optional<ActionCode> handle_key(toolkit::Key /*key*/, const FieldDef& /*field*/,
+                                                 int /*field_no*/) {
+        return std::nullopt;
+    }
+
+    // The user has changed the field's text, whether or not it was judged.
+    virtual void entry_changed(const FieldDef& /*field*/) {}
+};
+
+// Runs the page in the current window, from `field_no`, until a key leaves it.
+// `field_no` is then where to resume; it never lies outside the table.
+ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no);
+
+// The colours of the field while it is edited.
+[[nodiscard]] toolkit::Attribute edit_attribute(const FieldDef& field);
+
+// Shows an amount or text as it stands in a field that is not being edited.
+void redraw_value(toolkit::Position position, int width, std::string_view value);
+
+// 1 for an action that asks for the next page, -1 for the previous one, else 0.
+[[nodiscard]] int page_step(ActionCode action);
+
+// After the last page comes the first; before the first comes the first again.
+[[nodiscard]] Place turn_page(Place from, int step, std::size_t page_count, int start_going_back);
+
+}  // namespace entry

@@ -1,0 +1,137 @@
+#include "entry/form_engine.h"
+
+#include "support/screen_test.h"
+
+namespace entry {
+namespace {
+
+using namespace table;
+
+struct FormEngine : testing_support::ScreenTest, PageRules {
+    toolkit::Text<5> name;
+    toolkit::Amount wages;
+    toolkit::Amount carried{"        77"};
+    toolkit::Date sold;
+    toolkit::Amount total{"        42"};
+    const Page page{
+        heading(1, 1, "INCOME"),      text(1, 2, "Name", name),
+        amount(1, 3, "Wages", wages), amount(3, 4, "", carried, kDisplayed),
+        date(1, 5, "Sold", sold),     computed(1, 6, "Total", total),
+        note(1, 7, "The end"),
+    };
+    int field_no = PAGE_START_FIRST;
+    int entries_checked = 0;
+
+    Ruling check_entry(const FieldDef& field, toolkit::Key) override {
+        ++entries_checked;
+        return {field.value.text() == "bad" ? Verdict::refused : Verdict::accepted};
+    }
+
+    ActionCode run(std::string_view keys) {
+        type(keys);
+        const toolkit::ScreenScope screen(machine);
+        return run_form_page(page, {"<Esc>", "1040", "     NEW.R93"}, *this, field_no);
+    }
+
+    std::vector<int> attributes_at(std::initializer_list<toolkit::Position> positions) {
+        std::vector<int> attributes;
+        for (const auto [col, row] : positions) attributes.push_back(video.at(col, row).attribute);
+        return attributes;
+    }
+};
+
+TEST_F(FormEngine, PaintsLabelsValuesFillAndStatusLine) {
+    run("<Esc>");
+    EXPECT_EQ(video.picture(),
+              "INCOME\n"
+              "Name\n"
+              "Wages __________\n"
+              "           77\n"
+              "Sold ________\n"
+              "Total         42\n"
+              "The end\n" +
+                  std::string(17, '\n') +
+                  " <Esc>                                         FORM: 1040   FILE:      NEW.R93\n");
+    EXPECT_EQ(wages.text(), "__________");
+}
+
+TEST_F(FormEngine, ColoursComeFromEachEntryOrFromTheMonochromeScreen) {
+    // heading, label, field being edited, other field, display item, computed label, status line
+    const std::initializer_list<toolkit::Position> places = {{1, 1}, {1, 2}, {6, 2}, {7, 3},
+                                                             {3, 4}, {1, 6}, {2, 25}};
+    run("<Esc>");
+    EXPECT_THAT(attributes_at(places), testing::ElementsAre(0x0F, 0x20, 0x70, 0x0F, 0x70, 0x30, 0x02));
+    video.set_mode(platform::VideoMode::monochrome);
+    run("<Esc>");
+    EXPECT_THAT(attributes_at(places), testing::ElementsAre(0x0F, 0x07, 0x70, 0x0F, 0x70, 0x07, 0x70));
+}
+
+TEST_F(FormEngine, TheCursorVisitsStopsOnlyAndNeverLeavesTheTable) {
+    const struct {
+        int start;
+        const char* keys;
+        ActionCode action;
+        int end;
+    } cases[] = {
+        {PAGE_START_FIRST, "<Enter><Down><F1>", ActionCode::report, 4},
+        {PAGE_START_FIRST, "<Up>", ActionCode::up, 1},
+        {PAGE_START_FIRST, "<F4><Alt+M><Alt+C>", ActionCode::calculator, 1},
+        {PAGE_START_LAST, "<Up><Up><PgUp>", ActionCode::page_up, 2},
+        {PAGE_START_LAST, "999<Enter>", ActionCode::enter, 5},
+        {-1, "<PgDn>", ActionCode::page_down, 1},
+        {3, "<Esc>", ActionCode::escape, 4},
+        {6, "<Down>", ActionCode::down, 5},
+    };
+    for (const auto& [start, keys, action, end] : cases) {
+        field_no = start;
+        EXPECT_EQ(run(keys), action) << keys;
+        EXPECT_EQ(field_no, end) << keys;
+    }
+    EXPECT_EQ(total.text(), "        42");
+}
+
+TEST_F(FormEngine, AmountsAreStoredAsWholeDollars) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"12.50", "        13"}, {"12.49", "        12"},      {"-7.6", "        -8"}, {"", ""},
+        {"  ", "         0"},    {"-999999999", "-999999999"},
+    };
+    for (const auto& [typed, stored] : cases) {
+        wages.clear();
+        field_no = 2;
+        run(typed + "<PgDn>");
+        EXPECT_EQ(wages.text(), stored) << typed;
+    }
+}
+
+TEST_F(FormEngine, ABadNumberOrDateStaysAsTypedUnderTheCursor) {
+    const std::tuple<int, std::string, const char*> cases[] = {
+        {2, "1,250", "Not a valid number."},
+        {2, "2147483648", "Not a valid number."},
+        {4, "1.2.93", "Invalid date: number-number-number"},
+    };
+    for (const auto& [field, typed, complaint] : cases) {
+        field_no = field;
+        page[field].value.clear();
+        type(typed + "<Enter>");
+        see(complaint);
+        run("<Down><Esc>");
+        EXPECT_EQ(field_no, field);
+        EXPECT_EQ(page[field].value.text(), typed);
+    }
+    EXPECT_EQ(console.beeps, 3);
+    EXPECT_EQ(entries_checked, 0);
+}
+
+TEST_F(FormEngine, AfterARefusalOtherKeysStayOnTheFieldOrInsideTheTable) {
+    run("bad<F4>good<Esc>");
+    EXPECT_EQ(name.text(), "good");
+    EXPECT_EQ(entries_checked, 1) << "Esc leaves a field unchecked";
+
+    name.set("bad");
+    EXPECT_EQ(run("<F1>"), ActionCode::report);
+    EXPECT_EQ(field_no, 0);
+    EXPECT_EQ(run("<Up>"), ActionCode::up);
+}
+
+}  // namespace
+}  // namespace entry

@@ -1,0 +1,45 @@
+// A fixture for whole screens: the test lists keys and what the user must see between them, then runs the
+// program. Each expectation is checked when the program has dealt with the keys before it and waits.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "support/test_machine.h"
+
+namespace testing_support {
+
+struct ScreenTest : testing::Test, TestMachine {
+    void type(std::string_view keys) { keyboard.type(keys); }
+
+    void then(std::function<void()> check, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        keyboard.then([this, file, line, check = std::move(check)] {
+            const testing::ScopedTrace trace(file, line, "\n" + video.picture());
+            check();
+        });
+    }
+
+    void see(const std::string& text, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        then([this, text] { EXPECT_TRUE(shows(text)) << "missing: " << text; }, file, line);
+    }
+
+    void see_no(const std::string& text, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        then([this, text] { EXPECT_FALSE(shows(text)) << "unwanted: " << text; }, file, line);
+    }
+
+    // The cursor stands on the row that shows this label.
+    void see_cursor_at(const std::string& label, const char* file = __builtin_FILE(),
+                       int line = __builtin_LINE()) {
+        then([this, label] { EXPECT_THAT(video.line(video.cursor().row), testing::HasSubstr(label)); }, file,
+             line);
+    }
+
+    [[nodiscard]] bool shows(const std::string& text) const {
+        return video.picture().find(text) != std::string::npos;
+    }
+
+    void TearDown() override { EXPECT_TRUE(keyboard.is_finished()) << "the program ended before the script"; }
+};
+
+}  // namespace testing_support
