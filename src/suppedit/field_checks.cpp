@@ -1,0 +1,94 @@
+#include "suppedit/field_checks.h"
+
+#include <algorithm>
+
+#include "entry/boxes.h"
+#include "taxdata/compute.h"
+#include "toolkit/text/date.h"
+#include "toolkit/text/field_text.h"
+
+namespace suppedit {
+namespace {
+
+using taxdata::PropertyLines;
+using taxdata::ScheduleDRecord;
+using taxdata::ScheduleERecord;
+using toolkit::HoldingPeriod;
+using toolkit::is_checked;
+using toolkit::SlotRef;
+
+// Only the first rows of each kind are looked at.
+constexpr std::size_t kSalesWithDatesChecked = 7;
+constexpr std::size_t kPartnershipsChecked = 3;
+
+CheckCode check_date_sold(const ScheduleDRecord& schedule, SlotRef field) {
+    for (std::size_t row = 0; row < schedule.sales.size(); ++row) {
+        const taxdata::Sale& sale = schedule.sales[row];
+        if (!field.is(sale.sold) || field.empty() || row % taxdata::kSalesPerTerm >= kSalesWithDatesChecked)
+            continue;
+        if (!toolkit::is_valid_date_format(sale.sold)) return CheckCode::invalid_date;
+
+        const bool held_long = toolkit::holding_period(sale.acquired, sale.sold) == HoldingPeriod::long_term;
+        const bool entered_as_long = row >= taxdata::kSalesPerTerm;
+        if (held_long != entered_as_long)
+            return held_long ? CheckCode::held_long_term : CheckCode::held_short_term;
+    }
+    return CheckCode::accepted;
+}
+
+bool ends_a_block(const ScheduleDRecord& schedule, SlotRef field) {
+    return std::ranges::any_of(schedule.sales,
+                               [&](const taxdata::Sale& sale) { return field.is(sale.cost); }) ||
+           field.is_one_of(schedule.st_4684_gain, schedule.st_carryover, schedule.lt_8824_loss,
+                           schedule.lt_carryover);
+}
+
+bool ends_a_block(const ScheduleERecord& schedule, SlotRef field) {
+    const PropertyLines& lines = schedule.property_amounts;
+    return field.is_one_of(
+        lines.line(PropertyLines::kRents).back(), lines.line(PropertyLines::kRoyalties).back(),
+        lines.line(PropertyLines::kMortgageInterest).back(), schedule.other_expense_amounts.back().back(),
+        schedule.depreciation.back(), schedule.deductible_rental_loss.back(),
+        schedule.partnership_amounts.back().nonpassive_income,
+        schedule.estate_amounts.back().nonpassive_income, schedule.remic_income, schedule.farm_rental);
+}
+
+// Whatever the field: a contradiction on Schedule E is pointed out until it is put right.
+CheckCode find_contradiction(const ScheduleERecord& schedule) {
+    for (std::size_t i = 0; i < taxdata::kProperties; ++i) {
+        if (is_checked(schedule.personal_use_yes[i]) && is_checked(schedule.personal_use_no[i]))
+            return CheckCode::yes_and_no;
+    }
+    for (const taxdata::Partnership& partnership :
+         std::span(schedule.partnerships).first(kPartnershipsChecked)) {
+        if (is_checked(partnership.all_at_risk) && is_checked(partnership.some_not_at_risk))
+            return CheckCode::two_methods;
+    }
+    const auto& rents = schedule.property_amounts.line(PropertyLines::kRents);
+    const auto& royalties = schedule.property_amounts.line(PropertyLines::kRoyalties);
+    for (std::size_t i = 0; i < taxdata::kProperties; ++i) {
+        if (toolkit::read_amount(rents[i]) > 0 && toolkit::read_amount(royalties[i]) > 0)
+            return CheckCode::two_methods;
+    }
+    return CheckCode::accepted;
+}
+
+}  // namespace
+
+CheckCode check_schedule_field(Editor& editor, SlotRef field) {
+    if (field.is_one_of(editor.schedule_d.ssn, editor.schedule_e.ssn) && toolkit::is_invalid_ssn(field)) {
+        return CheckCode::invalid_ssn;
+    }
+    if (editor.active_schedule == Schedule::d) {
+        if (ends_a_block(editor.schedule_d, field))
+            taxdata::compute_schedule_d(editor.schedule_d, editor.form);
+        return check_date_sold(editor.schedule_d, field);
+    }
+    const CheckCode code = find_contradiction(editor.schedule_e);
+    if (code == CheckCode::accepted && ends_a_block(editor.schedule_e, field)) {
+        entry::show_warnings(taxdata::compute_schedule_e(editor.schedule_e, editor.form));
+    }
+    return code;
+}
+
+}  // namespace suppedit

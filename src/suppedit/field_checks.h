@@ -1,0 +1,25 @@
+// suppedit's rules for a single entry.
+#pragma once
+
+#include "suppedit/editor.h"
+
+namespace suppedit {
+
+enum class CheckCode {
+    accepted = 2,
+
+    // Warnings that a sale stands in the wrong part of Schedule D
+    held_long_term = 84,
+    held_short_term = 85,
+
+    // Refusals
+    yes_and_no = 106,
+    invalid_ssn = 110,
+    two_methods = 111,
+    invalid_date = 113,
+};
+
+// Tests the field just left, and brings the schedule's totals up to date when it ends a block of entries.
+[[nodiscard]] CheckCode check_schedule_field(Editor& editor, toolkit::SlotRef field);
+
+}  // namespace suppedit

@@ -1,0 +1,11 @@
+// F1: the schedule's totals beside the results of Form 1040. Both recalculate first.
+#pragma once
+
+#include "suppedit/editor.h"
+
+namespace suppedit {
+
+void show_schedule_d_report(Editor& editor);
+void show_schedule_e_report(Editor& editor);
+
+}  // namespace suppedit

@@ -1,0 +1,90 @@
+#include "suppedit/screens.h"
+
+#include "entry/boxes.h"
+#include "entry/calculator.h"
+#include "entry/form_engine.h"
+#include "entry/taxpayer.h"
+#include "suppedit/field_checks.h"
+#include "suppedit/pages.h"
+#include "suppedit/reports.h"
+
+namespace suppedit {
+namespace {
+
+using entry::ActionCode;
+using entry::Verdict;
+
+constexpr std::string_view kKeys = "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc";
+
+void show_holding_period(std::string_view finding, std::string_view advice) {
+    toolkit::show_alert(
+        {.area = {15, 4, 50, 4},
+         .lines = {{{2, 2}, finding}, {{2, 3}, advice}, {{6, 4}, "              < PRESS ANY KEY >"}}});
+}
+
+class EditorRules final : public entry::PageRules {
+public:
+    explicit EditorRules(Editor& editor) : editor_(editor) {}
+
+    entry::Ruling check_entry(const entry::FieldDef& field, toolkit::Key /*key*/) override {
+        switch (check_schedule_field(editor_, field.value)) {
+            case CheckCode::held_long_term:
+                show_holding_period("Dates entered indicate long term holding period.",
+                                    "   Enter long term gains & losses in Part II.");
+                return {Verdict::noted};
+            case CheckCode::held_short_term:
+                show_holding_period("Dates entered indicate short term holding period.",
+                                    "   Enter short term gains & losses in Part I.");
+                return {Verdict::noted};
+            case CheckCode::yes_and_no: entry::show_yes_and_no(); return {Verdict::refused};
+            case CheckCode::invalid_ssn:
+                entry::show_invalid_ssn(entry::edit_attribute(field));
+                return {Verdict::refused};
+            case CheckCode::two_methods: entry::show_two_methods(); return {Verdict::refused};
+            case CheckCode::invalid_date: return {Verdict::edit_again};
+            default: return {Verdict::accepted};
+        }
+    }
+
+private:
+    Editor& editor_;
+};
+
+ActionCode edit_schedule_page(Editor& editor, const entry::Page& page, std::string_view form_name,
+                              int& field_no) {
+    EditorRules rules(editor);
+    return entry::run_form_page(page, {kKeys, form_name, editor.form.file_name}, rules, field_no);
+}
+
+void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages& pages,
+                  void (*report)(Editor&)) {
+    for (entry::Place place;;) {
+        const ActionCode action = edit_schedule_page(editor, pages[place.page_no], form_name, place.field_no);
+        if (action == ActionCode::escape) break;
+
+        if (const int step = entry::page_step(action)) {
+            place = entry::turn_page(place, step, pages.size(), entry::PAGE_START_LAST);
+        } else if (action == ActionCode::calculator) {
+            entry::calculator(editor.machine, editor.calc_result);
+        } else if (action == ActionCode::report) {
+            report(editor);
+        }
+    }
+    recalculate_schedules(editor);
+}
+
+}  // namespace
+
+void schedule_d_screen(Editor& editor) {
+    entry::fill_in(editor.schedule_d.name, entry::taxpayer_name(editor.form));
+    entry::fill_in(editor.schedule_d.ssn, editor.form.ssn);
+    run_schedule(editor, "SCH-D", schedule_d_pages(editor.schedule_d), show_schedule_d_report);
+}
+
+void schedule_e_screen(Editor& editor) {
+    entry::fill_in(editor.schedule_e.name, entry::taxpayer_name(editor.form));
+    entry::fill_in(editor.schedule_e.ssn, editor.form.ssn);
+    run_schedule(editor, "SCH-E", schedule_e_pages(editor.schedule_e), show_schedule_e_report);
+}
+
+}  // namespace suppedit

@@ -1,0 +1,11 @@
+// The page loops of Schedules D and E. Each runs until Esc, and then recalculates.
+#pragma once
+
+#include "suppedit/editor.h"
+
+namespace suppedit {
+
+void schedule_d_screen(Editor& editor);
+void schedule_e_screen(Editor& editor);
+
+}  // namespace suppedit

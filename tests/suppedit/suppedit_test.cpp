@@ -1,0 +1,117 @@
+#include "suppedit/suppedit.h"
+
+#include "suppedit/field_checks.h"
+#include "support/screen_test.h"
+#include "toolkit/toolkit.h"
+
+namespace suppedit {
+namespace {
+
+using Operation = testing_support::FakeDisk::Operation;
+using toolkit::SlotRef;
+
+struct Suppedit : testing_support::ScreenTest {
+    int run(std::string_view code, std::string_view last_keys) {
+        taxdata::Form1040Record form;
+        form.handoff_code.set(code);
+        form.file_name.set("LEE.R93");
+        form.first_name.set("Ann");
+        form.last_name.set("Lee");
+        disk.files["suppedit.tmp"] = sent = taxdata::bytes_of(form);
+        type(last_keys);
+        return run_schedule_editor(machine);
+    }
+
+    taxdata::Form1040Record answer() {
+        return taxdata::record_at<taxdata::Form1040Record>(disk.files["suppedit.tmp"]).value();
+    }
+
+    std::string sent;
+};
+
+TEST_F(Suppedit, RentsAndAPartnershipReachLine18) {
+    see("Name on 1040 Ann Lee");
+    see("FORM: SCH-E  FILE: LEE.R93");
+    type("<PgDn>12000<Enter*8>3000<PgDn*4><Down>700<F1>");
+    see("Actual Cash Expenditures..      3000");
+    see("TOTAL NET SCHEDULE E......      9700");
+    see("Total Income..............       9700");
+    type(" <PgUp>");
+    see_cursor_at("  E _____");
+
+    EXPECT_EQ(run("89", "<Esc>"), 121);
+    EXPECT_EQ(answer().sche_income.text(), "      9700");
+    EXPECT_EQ(disk.files["sche.x"].size(), 2'307);
+    EXPECT_FALSE(disk.exists("schd.x"));
+    EXPECT_TRUE(shows("...............SWITCHING"));
+}
+
+TEST_F(Suppedit, ASaleInTheWrongPartGetsAWarningAndTheCursorGoesOn) {
+    type("<Down*3>1/15/92<Enter>1/16/93<Enter>");
+    see("Dates entered indicate long term holding period.");
+    type(" <Alt+F><Alt+M><Alt+H><Alt+P>100<Enter>5100<Enter><F1>");
+    see("NET GAIN OR LOSS..........     -5000");
+    run("98", " <Esc>");
+    EXPECT_EQ(answer().schd_capital_gain.text(), "     -3000");
+}
+
+TEST_F(Suppedit, WithoutAScheduleToEditItEndsAtOnce) {
+    EXPECT_EQ(run_schedule_editor(machine), 0);
+    EXPECT_EQ(run("97", ""), 97);
+    EXPECT_EQ(disk.files.size(), 1);
+}
+
+TEST_F(Suppedit, AScheduleThatCannotBeReadIsNotOverwritten) {
+    disk.files["schd.x"] = "precious";
+    disk.should_fail = [](Operation, std::string_view name) { return name == "schd.x"; };
+    see("Disk error.");
+    run("98", " ");
+    EXPECT_EQ(disk.files["schd.x"], "precious");
+}
+
+TEST_F(Suppedit, WithTooLittleSpaceNeitherFileChanges) {
+    for (const std::uint32_t space : {2'764, 4'338}) {
+        disk.free_space = space;
+        type("<Esc>");
+        see("Insufficient disk space.");
+        run("98", " ");
+        EXPECT_THAT(disk.files, testing::ElementsAre(testing::Pair("suppedit.tmp", sent)));
+    }
+}
+
+TEST_F(Suppedit, ChecksAnEntryAgainstTheRestOfTheSchedule) {
+    using enum CheckCode;
+    Editor editor{machine};
+    taxdata::ScheduleDRecord& d = editor.schedule_d;
+    taxdata::ScheduleERecord& e = editor.schedule_e;
+    auto& rents = e.property_amounts.line(3);
+    auto& royalties = e.property_amounts.line(4);
+    const struct {
+        Schedule schedule;
+        std::vector<std::pair<SlotRef, std::string_view>> entries;  // the user leaves the last
+        CheckCode code;
+    } cases[] = {
+        // clang-format off
+        {Schedule::d, {{d.ssn, "12"}}, invalid_ssn},
+        {Schedule::d, {{d.sales[6].acquired, "1/15/92"}, {d.sales[6].sold, "1/16/93"}}, held_long_term},
+        {Schedule::d, {{d.sales[7].acquired, "1/15/92"}, {d.sales[7].sold, "1/16/93"}}, accepted},
+        {Schedule::d, {{d.sales[15].acquired, "1/15/92"}, {d.sales[15].sold, "1/15/93"}}, held_short_term},
+        {Schedule::d, {{d.sales[15].acquired, "1/15/93"}, {d.sales[15].sold, ""}}, accepted},
+        {Schedule::e, {{e.ssn, "12"}}, invalid_ssn},
+        {Schedule::e, {{e.personal_use_yes[1], "x"}, {e.personal_use_no[1], "X"}, {e.farm_rental, "1"}}, yes_and_no},
+        {Schedule::e, {{e.partnerships[2].all_at_risk, "x"}, {e.partnerships[2].some_not_at_risk, "x"}}, two_methods},
+        {Schedule::e, {{rents[0], "1"}, {royalties[0], "1"}}, two_methods},
+        {Schedule::e, {{rents[0], "0"}, {rents[1], "1"}, {royalties[0], "500"}}, accepted},
+        // clang-format on
+    };
+    for (int number = 1; const auto& [schedule, entries, code] : cases) {
+        editor.active_schedule = schedule;
+        d = {};
+        e = {};
+        for (const auto& [field, text] : entries) field.set(text);
+        EXPECT_EQ(check_schedule_field(editor, entries.back().first), code) << "case " << number++;
+    }
+}
+
+}  // namespace
+}  // namespace suppedit
