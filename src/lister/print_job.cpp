@@ -13,9 +13,9 @@ namespace {
 
 using platform::Machine;
 using platform::RunResult;
-using printlib::kPrintSelectionFile;
 using taxdata::Form1040Record;
 using taxdata::FormFlag;
+using taxdata::kPrintSelectionFile;
 using taxdata::ReturnFile;
 
 // A file of this name ends the copy after the schedule program that is running.

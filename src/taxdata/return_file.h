@@ -17,6 +17,7 @@
 namespace taxdata {
 
 inline constexpr std::string_view kPrintFile = "prt.tmp";
+inline constexpr std::string_view kPrintSelectionFile = "sv.prt";  // lister keeps it beside the print file
 inline constexpr int BLOCK_ABSENT = 90000;
 
 struct ReturnFileHeader {

@@ -9,6 +9,8 @@
 namespace printlib {
 namespace {
 
+using taxdata::kPrintSelectionFile;
+
 constexpr int kNone = -1;
 
 // The slot of forms_in_use that each word is taken from.

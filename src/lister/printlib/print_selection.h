@@ -5,14 +5,10 @@
 //         82     12  three little-endian 4-byte reals, which nothing reads: Form 1040 lines 37, 35 and 22
 #pragma once
 
-#include <string_view>
-
 #include "platform/disk.h"
-#include "taxdata/form_1040_record.h"
+#include "taxdata/return_file.h"
 
 namespace printlib {
-
-inline constexpr std::string_view kPrintSelectionFile = "sv.prt";
 
 // After a failure there is no such file, not even one of an earlier return.
 [[nodiscard]] bool write_print_selection(platform::Disk& disk, const taxdata::Form1040Record& form);

@@ -1,0 +1,49 @@
+#include "filer/child_program.h"
+
+#include "entry/boxes.h"
+
+namespace filer {
+namespace {
+
+using platform::RunResult;
+
+constexpr const char* kStored = ".chd";
+constexpr const char* kRunnable = ".exe";
+
+std::string dots(std::size_t count) {
+    return std::string(count, '.');
+}
+
+std::string exec_error_text(RunResult result, const std::string& name) {
+    switch (result) {
+        case RunResult::file_not_found:
+        case RunResult::path_not_found: return dots(10) + "File " + name + " not found." + dots(10);
+        case RunResult::out_of_memory: return dots(5) + "Insufficient memory to load process" + dots(5);
+        default: return dots(16) + "Unknown Error" + dots(16);
+    }
+}
+
+void show_exec_error(RunResult result, const std::string& name) {
+    entry::show_failure("ERROR", exec_error_text(result, name));
+}
+
+}  // namespace
+
+ChildProgram::ChildProgram(platform::Machine& machine, std::string_view name)
+    : machine_(machine), name_(name) {}
+
+void ChildProgram::take_out() const {
+    toolkit::rename_file(machine_.disk, name_ + kStored, name_ + kRunnable);
+}
+
+void ChildProgram::put_away() const {
+    toolkit::rename_file(machine_.disk, name_ + kRunnable, name_ + kStored);
+}
+
+bool ChildProgram::run_program() const {
+    const RunResult result = machine_.programs.run(name_ + kRunnable);
+    if (result != RunResult::ended) show_exec_error(result, name_);
+    return result == RunResult::ended;
+}
+
+}  // namespace filer

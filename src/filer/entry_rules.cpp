@@ -1,0 +1,208 @@
+#include "filer/entry_rules.h"
+
+#include <algorithm>
+
+#include "taxdata/filing_status.h"
+#include "toolkit/text/field_text.h"
+
+namespace filer {
+namespace {
+
+using taxdata::Form1040Record;
+using toolkit::is_checked;
+using toolkit::read_amount;
+using toolkit::SlotRef;
+
+// A rule without an answer lets the next one look.
+using Answer = std::optional<RuleCode>;
+
+constexpr double kEicIncomeLimit = 23'050;
+
+// Where the last page of Form 1040 shows them.
+constexpr toolkit::Position kRefundPosition{45, 15};
+constexpr toolkit::Position kAmountOwedPosition{45, 17};
+
+Answer when(bool condition, RuleCode code) {
+    return condition ? Answer(code) : std::nullopt;
+}
+
+template <typename... Boxes>
+bool several_checked(const Boxes&... boxes) {
+    return (int{is_checked(boxes)} + ...) > 1;
+}
+
+bool is_stray_mark(std::string_view box) {
+    return !box.empty() && box != " " && !is_checked(box);
+}
+
+Answer capital_loss(Filer& filer, SlotRef field) {
+    const Form1040Record& form = filer.form();
+    if (!field.is_one_of(form.schd_capital_gain, form.capital_gain_distributions) || read_amount(field) >= 0)
+        return {};
+    const double limit = -taxdata::figures_for(form, taxdata::kSeparateLast).capital_loss_limit;
+    return when(read_amount(form.schd_capital_gain) + read_amount(form.capital_gain_distributions) < limit,
+                RuleCode::capital_loss_over_limit);
+}
+
+Answer earned_income_credit(Filer& filer, SlotRef field) {
+    const Form1040Record& form = filer.form();
+    if (is_checked(form.status_separate)) {
+        return when(field.is(form.eic_children[0].first_name), RuleCode::no_eic_when_separate);
+    }
+    // No page edits eic_payment at present: line 56 shows eic_total.
+    return when(field.is(form.eic_payment) && read_amount(field) == 0 &&
+                    std::max(read_amount(form.total_income), read_amount(form.agi)) <= kEicIncomeLimit &&
+                    (read_amount(form.children_lived_with) > 0 || read_amount(form.other_dependents) > 0),
+                RuleCode::eic_may_apply);
+}
+
+Answer payments(Filer& filer, SlotRef field) {
+    const Form1040Record& form = filer.form();
+    if (field.is_one_of(form.tax_withheld, form.estimated_payments, form.extension_payment,
+                        form.excess_ss_withheld, form.other_payments)) {
+        filer.recalculate();
+        entry::redraw_value(kRefundPosition, toolkit::kAmountWidth, form.refund);
+        entry::redraw_value(kAmountOwedPosition, toolkit::kAmountWidth, form.amount_owed);
+    }
+    return {};
+}
+
+Answer check_boxes(Filer& filer, SlotRef field) {
+    const Form1040Record& form = filer.form();
+    if (!field.is_one_of(form.campaign_yes, form.campaign_no, form.spouse_campaign_yes,
+                         form.spouse_campaign_no, form.foreign_account_yes, form.foreign_account_no,
+                         form.foreign_trust_yes, form.foreign_trust_no, form.preparer_self_employed,
+                         form.eic_child_care_2441, form.payment_2439, form.payment_4136, form.exempt_self,
+                         form.exempt_spouse)) {
+        return {};
+    }
+    if (is_stray_mark(field)) return RuleCode::not_a_check_mark;
+    return when(several_checked(form.campaign_yes, form.campaign_no) ||
+                    several_checked(form.spouse_campaign_yes, form.spouse_campaign_no) ||
+                    several_checked(form.foreign_account_yes, form.foreign_account_no) ||
+                    several_checked(form.foreign_trust_yes, form.foreign_trust_no),
+                RuleCode::yes_and_no);
+}
+
+Answer filing_status(Filer& filer, SlotRef field) {
+    const Form1040Record& form = filer.form();
+    if (!field.is_one_of(form.status_single, form.status_joint, form.status_separate, form.status_head,
+                         form.status_widow)) {
+        return {};
+    }
+    if (is_stray_mark(field)) return RuleCode::not_a_check_mark;
+    return when(
+        is_checked(field) && several_checked(form.status_single, form.status_joint, form.status_separate,
+                                             form.status_head, form.status_widow),
+        RuleCode::two_statuses);
+}
+
+Answer spouse_exemption(Filer& filer, SlotRef field) {
+    const Form1040Record& form = filer.form();
+    return when(field.is(form.exempt_spouse) && is_checked(field) &&
+                    (is_checked(form.status_single) || is_checked(form.status_separate)),
+                RuleCode::no_spouse_exemption);
+}
+
+Answer social_security_numbers(Filer& filer, SlotRef field) {
+    const Form1040Record& form = filer.form();
+    const bool is_ssn =
+        field.is_one_of(form.ssn, form.spouse_ssn) ||
+        std::ranges::any_of(form.dependents, [&](const auto& row) { return field.is(row.ssn); });
+    return when(is_ssn && toolkit::is_invalid_ssn(field), RuleCode::invalid_ssn);
+}
+
+Answer medical_expenses(Filer& filer, SlotRef field) {
+    return when(field.is(filer.form().scha_medical) && read_amount(field) > 0, RuleCode::medical_notice);
+}
+
+Answer job_expenses(Filer& filer, SlotRef field) {
+    Form1040Record& form = filer.form();
+    if (!field.is(form.scha_job_expenses.back().amount)) return {};
+    double total = read_amount(form.scha_employee_expenses);
+    for (const taxdata::JobExpense& expense : form.scha_job_expenses) total += read_amount(expense.amount);
+    if (total <= 0) return {};
+
+    toolkit::Amount& first = form.scha_job_expenses.front().amount;
+    first.set(toolkit::dollar_text(static_cast<float>(read_amount(first))));
+    return RuleCode::job_expense_notice;
+}
+
+Answer claimed_as_dependent(Filer& filer, SlotRef field) {
+    const Form1040Record& form = filer.form();
+    if (!field.is(form.claimed_as_dependent) || !is_checked(field)) return {};
+    if (is_checked(form.exempt_self)) return RuleCode::exemption_for_a_dependent;
+    return when(!is_checked(filer.marks.dependent_worksheet_mark), RuleCode::dependent_worksheet);
+}
+
+Answer business_income(Filer& filer, SlotRef field) {
+    return when(field.is(filer.form().business_income) && read_amount(field) > 0 &&
+                    !is_checked(filer.marks.health_insurance_worksheet_mark),
+                RuleCode::health_insurance_worksheet);
+}
+
+Answer social_security_benefits(Filer& filer, SlotRef field) {
+    const Form1040Record& form = filer.form();
+    return when(field.is(form.social_security) && read_amount(field) > 0 &&
+                    is_checked(form.status_separate) &&
+                    !is_checked(filer.marks.social_security_worksheet_mark),
+                RuleCode::social_security_worksheet);
+}
+
+// These entries come just before a computed line, which is then right when the cursor reaches it.
+Answer running_totals(Filer& filer, SlotRef field) {
+    Form1040Record& form = filer.form();
+    if (field.is_one_of(form.ira_under_70_half, form.ira_covered_by_plan, form.ira_earned_income,
+                        form.ira_spouse_earned_income)) {
+        taxdata::compute_ira_deduction(form);
+    }
+    if (field.is_one_of(form.eic_se_income, form.eic_health_premiums, form.eic_wages,
+                        form.eic_nontaxable_income)) {
+        taxdata::compute_schedule_eic(form);
+    }
+    taxdata::ScheduleCRecord& c = filer.tax_return.schedule_c;
+    if (field.is_one_of(c.returns_allowances, c.other_income, c.meals_entertainment, c.home_office,
+                        c.other_costs, c.inventory_end, c.other_expense[3])) {
+        entry::show_warnings(taxdata::compute_schedule_c(c, form));
+    }
+    return {};
+}
+
+// Whatever the field: a contradiction on Schedule C is pointed out until it is put right.
+Answer schedule_c_answers(Filer& filer, SlotRef /*field*/) {
+    const taxdata::ScheduleCRecord& c = filer.tax_return.schedule_c;
+    if (several_checked(c.valuation_change_yes, c.valuation_change_no) ||
+        several_checked(c.participated_yes, c.participated_no) ||
+        several_checked(c.other_vehicle_yes, c.other_vehicle_no) ||
+        several_checked(c.off_duty_use_yes, c.off_duty_use_no) ||
+        several_checked(c.evidence_yes, c.evidence_no) ||
+        several_checked(c.evidence_written_yes, c.evidence_written_no)) {
+        return RuleCode::yes_and_no;
+    }
+    return when(several_checked(c.method_cash, c.method_accrual, c.method_other) ||
+                    several_checked(c.inventory_cost, c.inventory_lcm, c.method_other, c.inventory_not_apply),
+                RuleCode::two_methods);
+}
+
+Answer schedule_se(Filer& filer, SlotRef field) {
+    taxdata::ScheduleSERecord& se = filer.tax_return.schedule_se;
+    if (field.is_one_of(se.short_nonfarm_profit, se.long_nonfarm_profit, se.ss_tips, se.medicare_tips,
+                        se.church_income, se.gross_farm_income)) {
+        taxdata::compute_schedule_se(se, filer.form());
+    }
+    return when(field.is(se.ssn) && toolkit::is_invalid_ssn(field), RuleCode::invalid_ssn);
+}
+
+}  // namespace
+
+RuleCode check_form_field(Filer& filer, SlotRef field) {
+    for (const auto rule :
+         {capital_loss, earned_income_credit, payments, check_boxes, filing_status, spouse_exemption,
+          social_security_numbers, medical_expenses, job_expenses, claimed_as_dependent, business_income,
+          social_security_benefits, running_totals, schedule_c_answers, schedule_se}) {
+        if (const Answer answer = rule(filer, field)) return *answer;
+    }
+    return RuleCode::accepted;
+}
+
+}  // namespace filer

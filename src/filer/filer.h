@@ -1,0 +1,45 @@
+// All that filer remembers while it runs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "entry/boxes.h"
+#include "entry/form_engine.h"
+#include "filer/pages/pages.h"
+#include "platform/machine.h"
+#include "taxdata/compute.h"
+
+namespace filer {
+
+inline constexpr std::string_view kNewReturnName = "     NEW.R93";
+inline constexpr std::string_view kForm1040Name = "1040";
+
+struct Filer {
+    explicit Filer(platform::Machine& host) : machine(host) { name_return(kNewReturnName); }
+    Filer(const Filer&) = delete;  // the pages point into this one
+    Filer& operator=(const Filer&) = delete;
+
+    taxdata::Form1040Record& form() { return tax_return.form; }
+    void recalculate() { entry::show_warnings(taxdata::recalculate_return(tax_return)); }
+    void name_return(std::string_view file_name) { form().file_name.set(file_name); }
+
+    // The record that goes to another program says where the user was.
+    void note_place_in_form() {
+        form().handoff_page.set(std::to_string(place.page_no));
+        form().handoff_field.set(std::to_string(place.field_no));
+    }
+
+    platform::Machine& machine;
+    taxdata::TaxReturn tax_return;
+    WorksheetMarks marks;
+    toolkit::CheckBox deductions_heading;
+    std::string calc_result;  // what Alt+P pastes
+
+    const entry::Pages pages = form_1040_pages(tax_return.form, deductions_heading);
+    entry::Place place;                          // on Form 1040, also while another screen is open
+    std::string_view form_name = kForm1040Name;  // after "FORM:" on the status line
+    std::optional<int> schedule_a_page;          // for the line help, while Schedule A is open
+};
+
+}  // namespace filer

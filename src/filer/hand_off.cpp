@@ -1,0 +1,68 @@
+#include "filer/hand_off.h"
+
+#include "entry/hand_off_file.h"
+#include "filer/child_program.h"
+
+namespace filer {
+namespace {
+
+using entry::kHandoffFile;
+using taxdata::Form1040Record;
+using taxdata::FormFlag;
+using toolkit::Disk;
+using toolkit::FileStatus;
+
+constexpr int kSwitchingRow = 12;
+
+bool write_handoff_file(Disk& disk, const Form1040Record& form) {
+    return entry::written_or_reported(
+        toolkit::write_whole_file(disk, kHandoffFile, taxdata::bytes_of(form), sizeof form));
+}
+
+std::optional<Form1040Record> read_handoff_file(Disk& disk) {
+    const auto form = taxdata::record_at<Form1040Record>(disk.read(kHandoffFile).bytes);
+    if (!form) entry::show_disk_error();
+    return form;
+}
+
+// The form with the editor's results in it, if they came back whole.
+std::optional<Form1040Record> run_editor(platform::Machine& machine, Form1040Record form, FormFlag schedule) {
+    // The editor always writes this flag, so its answer cannot be mistaken for our own file.
+    form.forms_in_use[schedule].clear();
+    if (!write_handoff_file(machine.disk, form)) return std::nullopt;
+
+    const ChildProgram editor(machine, "suppedit");
+    editor.take_out();
+    const bool ended = editor.run_program();
+    editor.put_away();
+
+    const auto answer = ended ? read_handoff_file(machine.disk) : std::nullopt;
+    if (!answer || taxdata::bytes_of(*answer) == taxdata::bytes_of(form)) return std::nullopt;
+    return answer;
+}
+
+}  // namespace
+
+void hand_off(Filer& filer, entry::ActionCode schedule_code) {
+    const bool is_schedule_d = schedule_code == entry::SCHEDULE_CODE_D;
+    const std::string_view schedule_file = is_schedule_d ? taxdata::kScheduleDFile : taxdata::kScheduleEFile;
+    const FormFlag flag = is_schedule_d ? FormFlag::schedule_d : FormFlag::schedule_e;
+    Disk& disk = filer.machine.disk;
+
+    filer.form().handoff_code.set(std::to_string(static_cast<int>(schedule_code)));
+    filer.note_place_in_form();
+    const toolkit::MessageWindow box(entry::switching_box(kSwitchingRow));
+
+    const toolkit::FileContents earlier = disk.read(schedule_file);
+    if (earlier.status == FileStatus::failed) return entry::show_disk_error();
+
+    if (const auto edited = run_editor(filer.machine, filer.form(), flag)) {
+        filer.form() = *edited;
+    } else if (!toolkit::restore_file(disk, schedule_file, earlier)) {
+        entry::show_disk_error();
+    }
+    toolkit::delete_file(disk, kHandoffFile);
+    filer.recalculate();
+}
+
+}  // namespace filer

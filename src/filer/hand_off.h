@@ -1,0 +1,12 @@
+// Handing the return to suppedit for Schedule D or E, and taking it back.
+#pragma once
+
+#include "filer/filer.h"
+
+namespace filer {
+
+// Whatever fails, the schedule's file and its line on Form 1040 agree afterwards: both new, or both as
+// they were.
+void hand_off(Filer& filer, entry::ActionCode schedule_code);
+
+}  // namespace filer

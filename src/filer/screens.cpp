@@ -1,0 +1,129 @@
+#include "filer/screens.h"
+
+#include "entry/calculator.h"
+#include "entry/taxpayer.h"
+#include "filer/help_topics.h"
+#include "filer/menus.h"
+#include "filer/page_runner.h"
+#include "filer/tax_report.h"
+
+namespace filer {
+namespace {
+
+using entry::ActionCode;
+
+constexpr std::string_view kKeysWithHelp = "<F1>Report <Esc>Exit Alt+(F)orm(H)elp(C)alc";
+constexpr std::string_view kKeysWithoutHelp = "<F1>Report <Esc>Exit       Alt+(F)orm(C)alc";
+
+enum class Help { none, lines, menu };
+
+struct Screen {
+    entry::Pages pages;
+    std::string_view keys = kKeysWithoutHelp;
+    Help help = Help::none;
+
+    // On the long schedules, going back lands on the last field of a page, and a key that does nothing
+    // leaves the cursor where it is. Elsewhere both start the page from the top.
+    bool keeps_place = false;
+};
+
+// False for an action that means nothing on this screen.
+bool act_on(Filer& filer, const Screen& screen, ActionCode action) {
+    if (action == ActionCode::calculator) {
+        entry::calculator(filer.machine, filer.calc_result);
+    } else if (action == ActionCode::report) {
+        show_tax_report(filer);
+    } else if (action == ActionCode::line_help && screen.help == Help::lines) {
+        show_line_help(filer);
+    } else if (action == ActionCode::help_menu && screen.help == Help::menu) {
+        filer.recalculate();
+        schedule_help_menu(filer);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void run_screen(Filer& filer, const Screen& screen, int first_page = 0) {
+    const int start_going_back = screen.keeps_place ? entry::PAGE_START_LAST : entry::PAGE_START_FIRST;
+    for (entry::Place place{first_page};;) {
+        const ActionCode action = run_page(filer, screen.pages[place.page_no], screen.keys, place.field_no);
+        const int step = entry::page_step(action);
+        if (action == ActionCode::escape || (step != 0 && screen.pages.size() == 1)) break;
+
+        if (step != 0) {
+            if (filer.schedule_a_page) filer.schedule_a_page = place.page_no + step;
+            place = entry::turn_page(place, step, screen.pages.size(), start_going_back);
+        } else if (!act_on(filer, screen, action) && !screen.keeps_place) {
+            place.field_no = entry::PAGE_START_FIRST;
+        }
+    }
+    filer.recalculate();
+}
+
+}  // namespace
+
+void schedule_a_screen(Filer& filer) {
+    filer.form_name = "Sch A";
+    filer.schedule_a_page = 0;
+    run_screen(filer, {schedule_a_pages(filer.form()), kKeysWithHelp, Help::lines});
+    filer.schedule_a_page.reset();
+}
+
+void schedule_b_screen(Filer& filer, int page_no) {
+    filer.form_name = "Sch B";
+    run_screen(filer, {schedule_b_pages(filer.form())}, page_no);
+}
+
+void schedule_c_screen(Filer& filer) {
+    taxdata::ScheduleCRecord& schedule = filer.tax_return.schedule_c;
+    filer.tax_return.schedule_c_present = true;
+    filer.form_name = "SCH-C";
+    entry::fill_in(schedule.owner_first_name, filer.form().first_name);
+    entry::fill_in(schedule.owner_last_name, filer.form().last_name);
+    entry::fill_in(schedule.owner_ssn, filer.form().ssn);
+    run_screen(filer, {.pages = schedule_c_pages(schedule),
+                       .keys = kKeysWithHelp,
+                       .help = Help::menu,
+                       .keeps_place = true});
+}
+
+void schedule_se_screen(Filer& filer) {
+    taxdata::ScheduleSERecord& schedule = filer.tax_return.schedule_se;
+    filer.tax_return.schedule_se_present = true;
+    filer.form_name = "Sch SE";
+    entry::fill_in(schedule.name, entry::taxpayer_name(filer.form()));
+    entry::fill_in(schedule.ssn, filer.form().ssn);
+    run_screen(filer, {.pages = schedule_se_pages(schedule), .keys = kKeysWithHelp, .keeps_place = true});
+}
+
+void schedule_eic_screen(Filer& filer) {
+    taxdata::Form1040Record& form = filer.form();
+    filer.tax_return.schedule_eic_present = true;
+    filer.form_name = "EIC";
+    form.eic_wages.set(form.wages);
+    if (form.eic_name.empty() && !form.first_name.empty()) form.eic_name.set(entry::taxpayer_name(form));
+    if (form.eic_ssn.empty()) form.eic_ssn.set(form.ssn);
+    run_screen(
+        filer,
+        {.pages = schedule_eic_pages(form), .keys = kKeysWithHelp, .help = Help::menu, .keeps_place = true});
+}
+
+void dependent_deduction_worksheet(Filer& filer) {
+    run_screen(filer, {{dependent_deduction_page(filer.form(), filer.marks)}});
+}
+
+void social_security_worksheet(Filer& filer) {
+    run_screen(filer, {{social_security_page(filer.form(), filer.marks)}});
+}
+
+void health_insurance_worksheet(Filer& filer) {
+    run_screen(filer, {{health_insurance_page(filer.form(), filer.marks)}});
+}
+
+void ira_worksheet(Filer& filer) {
+    filer.tax_return.ira_worksheet_used = true;
+    run_screen(filer, {{ira_compensation_page(filer.form()), ira_limits_page(filer.form())}});
+}
+
+}  // namespace filer

@@ -1,0 +1,118 @@
+#include "filer/shell.h"
+
+#include "entry/calculator.h"
+#include "filer/file_dialogs.h"
+#include "filer/hand_off.h"
+#include "filer/help_topics.h"
+#include "filer/menus.h"
+#include "filer/page_runner.h"
+#include "filer/print_return.h"
+#include "filer/screens.h"
+#include "filer/tax_report.h"
+#include "toolkit/text/strings.h"
+
+namespace filer {
+namespace {
+
+using entry::ActionCode;
+
+constexpr std::string_view kKeys = "<Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc";
+constexpr std::string_view kWorksheetName = "wrksht";
+constexpr std::string_view kScheduleFFile = "schf.x";
+
+constexpr toolkit::MessageBox kExitQuestion{.area = {1, 3, 22, 3}, .lines = {{{2, 2}, "EXIT TO DOS<Y/N>?"}}};
+
+// Schedules D and E of one run must not turn up in the next one's return, nor half-written files linger.
+void delete_schedule_files(toolkit::Disk& disk) {
+    for (const std::string_view name : {taxdata::kScheduleDFile, taxdata::kScheduleEFile, kScheduleFFile}) {
+        toolkit::delete_file(disk, name);
+    }
+    toolkit::delete_staged_files(disk);
+}
+
+bool wants_to_exit() {
+    toolkit::beep();
+    const toolkit::MessageWindow question(kExitQuestion);
+    const toolkit::Key key = toolkit::read_key();
+    return key == toolkit::Key::escape || toolkit::to_upper(platform::character_of(key)) == 'Y';
+}
+
+// The entry that called for the worksheet is done with, so the page goes on at the next.
+void open_for_entry(Filer& filer, void (*worksheet)(Filer&), std::string_view form_name) {
+    toolkit::beep();
+    filer.form_name = form_name;
+    worksheet(filer);
+    ++filer.place.field_no;
+}
+
+// These forms show figures of Form 1040, which must be current first.
+void open_recalculated(Filer& filer, void (*screen)(Filer&)) {
+    filer.recalculate();
+    screen(filer);
+}
+
+void dispatch(Filer& filer, ActionCode action) {
+    switch (action) {
+        case ActionCode::report: return show_tax_report(filer);
+        case ActionCode::calculator: return entry::calculator(filer.machine, filer.calc_result);
+        case ActionCode::line_help: return show_line_help(filer);
+        case ActionCode::help_menu: return help_menu(filer);
+        case ActionCode::main_menu: filer.recalculate(); return dispatch(filer, main_menu(filer));
+
+        case ActionCode::save: return save_return_dialog(filer);
+        case ActionCode::print: return print_return(filer);
+        case ActionCode::printer_setup: return set_up_printer(filer);
+
+        case ActionCode::schedule_a: return open_recalculated(filer, schedule_a_screen);
+        case ActionCode::schedule_b:
+        case ActionCode::schedule_b_interest: return schedule_b_screen(filer, kInterestPage);
+        case ActionCode::schedule_b_dividends: return schedule_b_screen(filer, kDividendPage);
+        case ActionCode::schedule_c: return schedule_c_screen(filer);
+        case ActionCode::schedule_d:
+        case ActionCode::schedule_e: return hand_off(filer, action);
+        case ActionCode::schedule_se: return schedule_se_screen(filer);
+        case ActionCode::schedule_eic: return open_recalculated(filer, schedule_eic_screen);
+
+        case ActionCode::dependent_worksheet:
+            return open_for_entry(filer, dependent_deduction_worksheet, kWorksheetName);
+        case ActionCode::social_security_worksheet:
+            return open_for_entry(filer, social_security_worksheet, kWorksheetName);
+        case ActionCode::health_insurance_worksheet:
+            return open_for_entry(filer, health_insurance_worksheet, kForm1040Name);
+        case ActionCode::menu_dependent_worksheet: return dependent_deduction_worksheet(filer);
+        case ActionCode::menu_social_security_worksheet: return social_security_worksheet(filer);
+        case ActionCode::menu_health_insurance_worksheet: return health_insurance_worksheet(filer);
+        case ActionCode::menu_ira_worksheet:
+        case ActionCode::ira_worksheet: return open_recalculated(filer, ira_worksheet);
+
+        default: return;
+    }
+}
+
+void shell_loop(Filer& filer) {
+    const toolkit::Window page_window(toolkit::screen().whole_surface(), toolkit::plain_style());
+    for (entry::Place& place = filer.place;;) {
+        filer.form_name = kForm1040Name;
+        const ActionCode action = run_page(filer, filer.pages[place.page_no], kKeys, place.field_no);
+        if (action == ActionCode::escape && wants_to_exit()) break;
+
+        if (const int step = entry::page_step(action)) {
+            place = entry::turn_page(place, step, filer.pages.size(), entry::PAGE_START_FIRST);
+        } else {
+            dispatch(filer, action);
+        }
+    }
+}
+
+}  // namespace
+
+int run_filer(platform::Machine& machine) {
+    delete_schedule_files(machine.disk);
+    const toolkit::ScreenScope screen(machine);
+    Filer filer(machine);
+    shell_loop(filer);
+    delete_schedule_files(machine.disk);
+    return kExitStatus;
+}
+
+}  // namespace filer

@@ -1,0 +1,157 @@
+#include "filer/filer_test.h"
+#include "suppedit/suppedit.h"
+#include "support/sample_returns.h"
+
+namespace filer {
+namespace {
+
+using platform::RunResult;
+using Operation = testing_support::FakeDisk::Operation;
+
+constexpr std::string_view kToLine13 = "<PgDn*2><Down*7>";
+constexpr std::string_view kSellAtAGainOf2000 = "<Down*5>5000<Enter>3000<Enter><Esc>";
+
+struct HandOff : FilerTest {
+    std::function<RunResult()> editor = [this] { return run_editor(); };
+
+    HandOff() {
+        programs.install("suppedit.chd", [this] { return editor(); });
+    }
+
+    RunResult run_editor() {
+        suppedit::run_schedule_editor(machine);
+        return RunResult::ended;
+    }
+
+    void expect_no_schedule_d(const std::string& name) {
+        EXPECT_FALSE(saved(name).schedule_d);
+        EXPECT_EQ(toolkit::read_amount(saved(name).form.schd_capital_gain), 0);
+    }
+};
+
+TEST_F(HandOff, TheEditorsResultComesBackToTheLineThatAskedForIt) {
+    type(kToLine13);
+    type("<Alt+F>");
+    then([&] {
+        const auto sent = taxdata::record_at<taxdata::Form1040Record>(disk.files["suppedit.tmp"]).value();
+        EXPECT_EQ(sent.handoff_code.text(), "98");
+        EXPECT_EQ(sent.handoff_page.text(), "2");
+        EXPECT_EQ(sent.handoff_field.text(), "12");
+    });
+    type(kSellAtAGainOf2000);
+    see_cursor_at("( ALT F for Sch D).........?       2000");
+    then([&] { EXPECT_THAT(disk.list(), testing::ElementsAre("schd.x", "suppedit.chd")); });
+    run();
+}
+
+TEST_F(HandOff, AnEditThatChangesNoFigureIsKeptToo) {
+    type("<Alt+M>fd<Esc><Alt+M>fd<Down*2>Shares<Esc>");
+    save_as("A");
+    run();
+    EXPECT_EQ(saved("A").schedule_d.value().sales[0].description.text(), "Shares");
+}
+
+TEST_F(HandOff, BothProgramsReportTheSameFigures) {
+    std::vector<std::string> left_columns;
+    const auto note_left_column = [&] {
+        std::string& column = left_columns.emplace_back();
+        for (const int row : {4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 21, 22})
+            column += video.text_at(1, row, 40);
+    };
+    start_with(testing_support::every_schedule_return());
+    type("<F1>");
+    then(note_left_column);
+    type(" <Alt+M>fd<PgDn*3><Down*2><Del*10>900<F1>");
+    then(note_left_column);
+    type(" <Esc><F1>");
+    then(note_left_column);
+    run(" ");
+    EXPECT_NE(left_columns[1], left_columns[0]);
+    EXPECT_EQ(left_columns[1], left_columns[2]);
+}
+
+TEST_F(HandOff, ALeftoverHandOffFileIsNeverUsed) {
+    disk.files["suppedit.tmp"] = taxdata::bytes_of(testing_support::every_schedule_return().form);
+    disk.free_space = 4'338;
+    type("<Alt+M>fd");
+    see("Insufficient disk space.");
+    type(" ");
+    see("FILE:      NEW.R93");
+    see("First name & initial  ____");
+    run();
+    EXPECT_TRUE(programs.started.empty());
+}
+
+TEST_F(HandOff, AnEditorThatDoesNotStartIsReported) {
+    const std::pair<RunResult, const char*> cases[] = {
+        {RunResult::file_not_found, "│ ..........File suppedit not found...........│"},
+        {RunResult::out_of_memory, "│ .....Insufficient memory to load process....│"},
+        {RunResult::access_denied, "│ ................Unknown Error...............│"},
+    };
+    for (const auto& [result, message] : cases) {
+        then([this, result = result] { editor = [result] { return result; }; });
+        type("<Alt+M>fe");
+        see(message);
+        type(" ");
+    }
+    run();
+    EXPECT_TRUE(disk.exists("suppedit.chd"));
+}
+
+TEST_F(HandOff, WhatAKilledEditorWroteIsUndone) {
+    editor = [this] {
+        run_editor();
+        return RunResult::killed;
+    };
+    type("<Alt+M>fd");
+    type(kSellAtAGainOf2000);
+    see("Unknown Error");
+    type(" ");
+    save_as("A");
+    run();
+    expect_no_schedule_d("A");
+}
+
+TEST_F(HandOff, AShortAnswerIsNotReadBack) {
+    editor = [this] {
+        run_editor();
+        disk.files["suppedit.tmp"].pop_back();
+        return RunResult::ended;
+    };
+    type("<Alt+M>fd");
+    type(kSellAtAGainOf2000);
+    see("Disk error.");
+    type(" ");
+    save_as("A");
+    run();
+    expect_no_schedule_d("A");
+}
+
+TEST_F(HandOff, WhicheverStepFailsTheScheduleAndLine13AgreeAndALostEditIsReported) {
+    for (int step = 0, failures = -1; failures != disk.failures(); ++step) {
+        failures = disk.failures();
+        const std::string name = "S" + std::to_string(step);
+        bool reported = false;
+
+        type("<Alt+M>fd");
+        type(kSellAtAGainOf2000);
+        type("<Alt+M>fd<Down*5><Del*10>6000<Enter>");
+        then([&] { disk.fail_after(step); });
+        type("<Esc>");
+        then([&] {
+            reported = shows("Disk error.");
+            disk.should_fail = nullptr;
+            if (reported) keyboard.type_ahead(" ");
+        });
+        save_as(name);
+        run();
+
+        const taxdata::ReturnFile after = saved(name);
+        EXPECT_EQ(after.form.schd_capital_gain, after.schedule_d.value().line18) << step;
+        EXPECT_EQ(toolkit::read_amount(after.form.schd_capital_gain), reported ? 2'000 : 3'000) << step;
+    }
+    EXPECT_GE(disk.failures(), 5);
+}
+
+}  // namespace
+}  // namespace filer

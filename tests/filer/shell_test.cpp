@@ -1,0 +1,215 @@
+#include "filer/filer_test.h"
+
+namespace filer {
+namespace {
+
+using Shell = FilerTest;
+
+// A help file whose pages each say which they are.
+std::string numbered_help(const std::string& name) {
+    std::string file("\x0c\0\1\0", 4);
+    for (int topic = 1; topic <= 18; ++topic) {
+        file += (name + " #" + std::to_string(topic) + ".").append(12, ' ').substr(0, 12);
+    }
+    return file;
+}
+
+TEST_F(Shell, PagesGoRoundForwardsAndStopAtTheFirstBackwards) {
+    type("<Down><PgUp>");
+    see_cursor_at("For year Jan1-Dec31");
+    for (const char* first_stop :
+         {"6a [", "7   Wages", "18  Rents", "DEDUCTIONS", "47  Self", "54  Federal", "For year"}) {
+        type("<PgDn>");
+        see_cursor_at(first_stop);
+    }
+    type("<PgDn*3><Up>");
+    see_cursor_at("7   Wages");
+    run();
+}
+
+TEST_F(Shell, TheExitQuestionComesBackToTheFieldAndScheduleFilesNeverOutliveARun) {
+    disk.files = {{"schd.x", ""}, {"SCHE.X", ""}, {"schf.x", ""}, {"KEPT.R93", ""}};
+    type("<Down*3>Ann<Esc>");
+    see("EXIT TO DOS<Y/N>?");
+    type("n");
+    see_cursor_at("First name & initial  Ann");
+    then([&] {
+        EXPECT_EQ(disk.files.size(), 1);
+        disk.files["schd.x"] = "";
+    });
+    type("<Esc><Esc>");
+    EXPECT_EQ(run_filer(machine), 27);
+    EXPECT_EQ(disk.files.size(), 1);
+    EXPECT_EQ(video.picture(), "\n");
+}
+
+TEST_F(Shell, TheReportShowsTheTaxAtOnce) {
+    type("<Down*15>x<PgDn>x<PgDn>30000<PgDn*4>4000<Enter>");
+    see("YOU HAVE A REFUND DUE YOU FOR............        160");
+    type("<F1>");
+    then([&] {
+        EXPECT_EQ(video.picture(), R"(PAYMENTS
+        1993 FEDERAL INCOME TAX REPORT             SCHEDULE A DEDUCTIONS
+
+ Total Income..............      30000   Allowable medical........          0
+ Total Adjustments.........          0   Taxes paid...............          0
+ Adjusted Gross Income.....      30000   Interest paid............          0
+ Deductions................       3700   Charitable contributions.          0
+ Exemption Amount..........       2350   Casualty, theft deduction          0
+ Taxable Income............      23950   Moving expenses..........          0
+ Exempt Interest Income....          0   Allowable job expenses...          0
+ Taxable Amount SS.........          0   Misc itemized deductions.          0
+
+ INCOME TAX................       3840   Total Itemized Deductions          0
+ Total Tax Before Credits..       3840   Deductions reduced by....          0
+ Nonrefundable Credits.....          0   Your Standard Deduction..       3700
+ TOTAL TAX.................       3840   Exemption reduced by.....          0
+ Total Payments............       4000
+ Earned Income Credit......          0
+ Capital gain amt at 28%...                        SCHEDULE B REPORT
+
+ AMOUNT OWED...............          0   Taxable Interest Income..          0
+ REFUND DUE................        160   Taxable Dividend Income..          0
+┌──────────────────────────────────────────────────────────────────────────────┐
+│         <<                PRESS ANY KEY TO EXIT                >>            │
+└──────────────────────────────────────────────────────────────────────────────┘
+)");
+    });
+    type("<Down>");
+    see_cursor_at("(If any is from form 1099");
+    run();
+}
+
+TEST_F(Shell, AltFOpensTheFormOfTheLineAndComesBackToIt) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"<PgDn*2><Down>", "8a  Taxable", "PART I  INTEREST INCOME", "FORM: Sch B"},
+        {"<Down*2>", "9   Dividend", "PART II DIVIDEND INCOME", "FORM: Sch B"},
+        {"<Down*3>", "12  Business", "PROFIT (OR LOSS) FROM BUSINESS", "FORM: SCH-C"},
+        {"<PgDn><Down*6>", "24a Your IRA", "Were you under 70 1/2", "FORM: 1040"},
+        {"<PgDn>", "DEDUCTIONS", "ITEMIZED DEDUCTIONS", "FORM: Sch A"},
+        {"<PgDn>", "47  Self", "SHORT SCHEDULE SE", "FORM: Sch SE"},
+        {"<PgDn><Down*3>", "56  Earned", "GENERAL INFORMATION", "FORM: EIC"},
+    };
+    for (const auto& [keys, line, title, status] : cases) {
+        type(keys);
+        type("<Alt+F>");
+        see(title);
+        see(status);
+        type("<Esc>");
+        see_cursor_at(line);
+        see("FORM: 1040");
+    }
+    run();
+}
+
+TEST_F(Shell, AfterARefusalFormsHelpAndPastingAnswerForTheRefusedLine) {
+    disk.files["ln1040.hlp"] = numbered_help("1040");
+    type("<PgDn*2><Alt+C><Enter>250<Enter><Enter><Esc><Down>$5<Alt+F> ");
+    see("PART I  INTEREST INCOME");
+    type("<Esc><Alt+H> ");
+    see("1040 #2.");
+    type("<Esc><Alt+P> <Enter>");
+    see("ALT F for Sch B)......?        250");
+    run();
+}
+
+TEST_F(Shell, PastingNeverWipesAnEntryOrAComputedLine) {
+    type("<PgDn*2>900<Alt+P>");
+    see("etc...................................?        900");
+    type("<Alt+C><Enter>250<Enter><Enter><Esc><Down*6><Alt+P>");
+    see_cursor_at("12  Business");
+    see_no("250");
+    run();
+}
+
+TEST_F(Shell, HelpOpensAtTheLineOrOffersTheMenu) {
+    disk.files = {{"scha.hlp", numbered_help("A")},
+                  {"income.hlp", numbered_help("income")},
+                  {"keys.hlp", numbered_help("keys")}};
+    type("<Alt+H>i");
+    see("income #1.");
+    type("<Esc>");
+    see("dEpendents          (general tax help)");
+    type("q<Alt+M>fa<Down><Alt+H>");
+    see("A #3.");
+    type("<Esc><PgDn><Alt+H>");
+    see("A #5.");
+    type("<Esc><PgDn><Down*5><Alt+H>");
+    see("A #10.");
+
+    type("<Esc><Esc><Alt+M>fc<Down*3><Alt+H>a");
+    see("keys #1.");
+    type("<Esc><Alt+H>i");
+    see_cursor_at("Main Business Activity");
+    run("<Esc>");
+}
+
+TEST_F(Shell, AnEntryOpensItsWorksheetUntilThatIsMarked) {
+    type("<PgDn*4><Down*5>x<Enter>");
+    see("FORM: wrksht");
+    type("<Down*4>x<Enter>");
+    see_cursor_at("dual status alien");
+    see("FORM: 1040");
+    type("<Up><Enter>");
+    see_cursor_at("dual status alien");
+    type("<Alt+M>wd");
+    see("Disability income received");
+    run("<PgUp>");
+}
+
+TEST_F(Shell, SchedulesTurnTheirPagesEachInItsOwnWay) {
+    type("<Alt+M>fc<PgDn*2><PgUp>");
+    see_cursor_at("7  GROSS INCOME");
+    type("<Alt+M>");
+    see_cursor_at("7  GROSS INCOME");
+    type("<Esc><Alt+M>fb<PgDn*2><PgUp>");
+    then([&] { EXPECT_EQ(video.cursor().row, 11); });
+    type("<Down*2><F1> ");
+    then([&] { EXPECT_EQ(video.cursor().row, 12); });
+    type("<Alt+M>");
+    then([&] { EXPECT_EQ(video.cursor().row, 11); });
+    run("<Esc>");
+}
+
+TEST_F(Shell, SchedulesTakeTheNameFromForm1040UnlessTheyHaveOne) {
+    type("<Down*3>Ann<Enter>Lee<Enter>123456789<Alt+M>fs");
+    see("Ann Lee");
+    type("Bob<Esc><Alt+M>fs");
+    see("Bob Lee");
+    type("<Esc><Alt+M>fi");
+    see("Name as on 1040 Ann Lee");
+    type("<Esc><Alt+M>fc");
+    see("SSN 123456789");
+    run("<Esc>");
+}
+
+TEST_F(Shell, MedicalExpensesTellWhatIsAllowedAndWhatWasAdded) {
+    taxdata::ReturnFile contents{.schedule_c = taxdata::ScheduleCRecord{}};
+    contents.schedule_c->gross_receipts.set("20000");
+    contents.form.se_health_premiums.set("2000");
+    start_with(contents);
+    type("<Alt+M>fa1000<Enter>");
+    see("      1037");  // 1,000 + 1,500 - 7.5% of 19,500
+    type(" ");
+    see("      1500");
+    run(" <Esc>");
+}
+
+TEST_F(Shell, TheEarnedIncomeCreditFollowsAChangeOfWages) {
+    taxdata::ReturnFile contents;
+    contents.form.status_head.set("x");
+    contents.form.eic_children[0].first_name.set("Tom");
+    contents.form.wages.set("      5000");
+    contents.form.eic_wages.set("      4000");
+    start_with(contents);
+    type("<PgDn*2><F1>");
+    see("Earned Income Credit......        745");  // passing line 7 leaves the user's own line 4
+    type(" <Del*10>15000<F1>");
+    see("Earned Income Credit......       1061");
+    type(" <Del*10>20000<Esc>n<F1>");
+    see("Earned Income Credit......        400");
+    run(" ");
+}
+
+}  // namespace
+}  // namespace filer
