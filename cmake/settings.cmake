@@ -17,6 +17,10 @@ endif()
 # A fused multiply-add rounds differently, and every machine must give the same dollars.
 add_compile_options(-ffp-contract=off)
 
+if(FILER_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(FILER_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
