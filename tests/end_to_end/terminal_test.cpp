@@ -1,0 +1,234 @@
+// The platform layer on a real terminal, seen through the programs of probe.cpp.
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "end_to_end/tested_program.h"
+#include "support/temporary_folder.h"
+
+namespace end_to_end {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kProbeStatus = 7;
+constexpr int kSignalled = 128;
+constexpr std::string_view kLeavesScreen = "\x1b[?1049l";
+
+struct RealTerminal : testing::Test {
+    RealTerminal() {
+        for (const char* name : {"probe", "editor", "printer", "schedule"}) {
+            std::filesystem::create_symlink(PROBE, folder.path() / name);
+        }
+    }
+
+    TestedProgram start(const std::string& name = "probe") const {
+        return TestedProgram({folder.path(), {"./" + name}});
+    }
+    TestedProgram shell(const std::string& script) const {
+        return TestedProgram({folder.path(), {"sh", "-c", script}});
+    }
+
+    // Until the probe waits for its child, and that for its own.
+    static void go_three_deep(TestedProgram& program) {
+        program.wait_for("probe got:")
+            .type("P")
+            .wait_for("printer polled")
+            .type("S")
+            .wait_for("schedule polled");
+    }
+
+    static void expect_given_back(TestedProgram& program) {
+        EXPECT_FALSE(program.screen().is_alternate());
+        EXPECT_EQ(program.screen().cursor(), Cursor::block);
+        const termios modes = program.terminal().modes();
+        constexpr tcflag_t kLineEditing = ECHO | ICANON | ISIG;
+        EXPECT_EQ(modes.c_lflag & kLineEditing, kLineEditing);
+        EXPECT_EQ(modes.c_iflag & (ICRNL | IXON), ICRNL | IXON);
+    }
+
+    testing_support::TemporaryFolder folder;
+};
+
+TEST_F(RealTerminal, TakesTheScreenAndGivesTheShellItsOwnBack) {
+    TestedProgram program = shell("echo before; ./probe; echo status $?");
+    program.wait_for("probe in mode 3").wait_for_cursor(11, 2);
+    EXPECT_TRUE(program.screen().is_alternate());
+    EXPECT_EQ(program.screen().cursor(), Cursor::underline);
+    EXPECT_EQ(program.screen().text_at(79, 25, 2), "══");
+
+    program.type("Q").wait_for_exit();
+    EXPECT_EQ(program.screen().picture(), "before\nstatus 7\n");
+    EXPECT_EQ(program.screen().look_at(1, 2), Look{});
+    expect_given_back(program);
+}
+
+TEST_F(RealTerminal, IsMonochromeWhenAskedTo) {
+    TestedProgram({folder.path(), {"./probe"}, {{"NO_COLOR", "1"}}}).wait_for("probe in mode 7");
+}
+
+TEST_F(RealTerminal, DeliversControlKeysAndALoneEscAndBeeps) {
+    TestedProgram probe = start();
+    probe.wait_for("got:").send("\x03\x13\x1c\r").type("<F1><Alt+M><Esc>mB").send("\x1b");
+    probe.wait_for("got:<3><19><28><13><315><306><27>mB<27>\n");
+    EXPECT_EQ(probe.screen().beeps(), 1);
+}
+
+TEST_F(RealTerminal, SleepsWhileItWaits) {
+    TestedProgram probe = start();
+    probe.wait_for("got:").type("x").wait_for("got:x");
+    const std::string facts = "/proc/" + std::to_string(probe.terminal().pid()) + "/stat";
+    probe.wait_until("it to sleep", [&] { return folder.read(facts).find(") S ") != std::string::npos; });
+}
+
+TEST_F(RealTerminal, GivesTheTerminalBackOnAFatalSignalOrACrash) {
+    for (const int number : {SIGTERM, SIGINT, SIGSEGV}) {
+        TestedProgram probe({folder.path(), {"./probe"}, {{"ASAN_OPTIONS", "handle_segv=0"}}});
+        EXPECT_EQ(probe.wait_for("got:").signal(number).wait_for_exit(), kSignalled + number);
+        expect_given_back(probe);
+    }
+    TestedProgram probe = start();
+    EXPECT_EQ(probe.wait_for("got:").type("A").wait_for_exit(), kSignalled + SIGABRT);
+    expect_given_back(probe);
+}
+
+TEST_F(RealTerminal, NoChildOutlivesAKilledParent) {
+    for (const int number : {SIGTERM, SIGKILL}) {
+        // The end of a terminal's first process would hang up on the children, were they listening.
+        TestedProgram probe = shell("trap '' HUP; exec ./probe");
+        go_three_deep(probe);
+        EXPECT_EQ(probe.signal(number).wait_for_exit(), kSignalled + number);
+        expect_given_back(probe);
+        start().wait_for("probe got:");
+    }
+}
+
+TEST_F(RealTerminal, EndsWhenTheTerminalGoesAwayEvenIfNoSignalSaysSo) {
+    TestedProgram program = shell("trap '' HUP; ./probe");
+    go_three_deep(program);
+    program.terminal().hang_up();
+    EXPECT_EQ(program.wait_for_exit(), 1);
+}
+
+TEST_F(RealTerminal, CtrlZReturnsToTheShellAtAnyDepthAndResumingRepaints) {
+    TestedProgram program = shell("set -m; ./probe; for n in 1 2 3; do echo stopped $n; read line; fg; done");
+    int stops = 0;
+    for (const auto& [keys, answer] :
+         {std::pair{"x", "probe got:x"}, {"Ey", "editor got:y"}, {"<Esc>PzS", "schedule polled"}}) {
+        program.wait_for("got:").type(keys).wait_for(answer);
+        const std::string before = program.screen().picture();
+
+        program.send("\x1a").wait_for("stopped " + std::to_string(++stops));
+        expect_given_back(program);
+
+        program.type("<Enter>").wait_for(answer);
+        EXPECT_EQ(program.screen().picture(), before);
+    }
+    EXPECT_EQ(program.type("<Esc><Esc>Q").wait_for_exit(), kProbeStatus);
+    expect_given_back(program);
+}
+
+TEST_F(RealTerminal, ASmallWindowGetsOneLineAndItsTypingIsIgnored) {
+    TestedProgram probe({.folder = folder.path(), .command = {"./probe"}, .rows = 24});
+    probe.wait_for("80x24");
+    EXPECT_EQ(probe.screen().picture(), "Enlarge this window to 80x25; at 80x24 it is too small.\n");
+    probe.type("lostQ").wait_until_keys_are_read().resize(100, 30).type("a").wait_for("probe got:a\n");
+
+    probe.type("P").wait_for("printer polled");
+    const std::string before = probe.screen().picture();
+    probe.resize(60, 30).wait_for("60x30").type("<Esc>").wait_until_keys_are_read();
+    probe.resize(80, 25).wait_for("printer polled");
+    EXPECT_EQ(probe.screen().picture(), before);
+
+    probe.resize(80, 24).wait_for("80x24").resize(80, 25).type("<Esc>b").wait_for("probe got:aP(0)b\n");
+}
+
+TEST_F(RealTerminal, KeysTypedAheadSurviveTheWayToAChildAndBack) {
+    TestedProgram probe = start();
+    // To know that an Esc is a key, the editor has to read the first byte of what follows it.
+    probe.wait_for("got:").send("aEbc\x1b\x1b[Bd").wait_for("probe got:aE(0)<336>d\n");
+    EXPECT_EQ(folder.read("editor.log"), "bc");
+    probe.send("E\x1b\x1b").wait_for("dE(0)<27>\n");
+    EXPECT_THAT(probe.output(), Not(HasSubstr(kLeavesScreen)));
+}
+
+TEST_F(RealTerminal, KeysTypedAheadOfTheEndAreLeftForTheShell) {
+    TestedProgram program = shell("./probe; head -c 4 >rest");
+    program.wait_for("got:").type("Qnext").wait_for_exit();
+    EXPECT_EQ(folder.read("rest"), "next");
+}
+
+TEST_F(RealTerminal, RepaintsInFullAfterAChildThatCrashedOrMadeAMess) {
+    TestedProgram probe = start();
+    probe.wait_for("got:").type("EA").wait_for("probe got:E(-1)\n");
+
+    std::filesystem::remove(folder.path() / "editor");
+    folder.write("editor", "#!/bin/sh\nstty sane; printf '\\033[2J\\033[9;9Hmess\\033[?25l'");
+    std::filesystem::permissions(folder.path() / "editor", std::filesystem::perms::owner_all);
+    probe.type("E").wait_for("E(-1)E(0)\n").type("x").wait_for("probe got:E(-1)E(0)x\n");
+    EXPECT_THAT(probe.screen().picture(), testing::AllOf(HasSubstr("probe in mode"), Not(HasSubstr("mess"))));
+    EXPECT_EQ(probe.screen().cursor(), Cursor::underline);
+}
+
+TEST_F(RealTerminal, ConsoleLinesLieOverTheScreenUntilAKeyIsPressed) {
+    TestedProgram probe = start();
+    const std::string bottom = probe.wait_for("got:").screen().line(25);
+    probe.type("W").wait_for("first line\nsecond ←[2J line\n");
+    probe.type("P").wait_for("printer polled <0>");
+    EXPECT_THAT(probe.screen().picture(),
+                testing::AllOf(HasSubstr("probe in mode"), Not(HasSubstr("first line"))));
+
+    probe.type("<Esc>").wait_for("probe got:WP(0)");
+    EXPECT_EQ(probe.screen().line(25), bottom);
+
+    // Lines that no key has answered outlast the screen.
+    probe.type("L").wait_for_exit();
+    EXPECT_EQ(probe.screen().picture(), "last words\n");
+}
+
+TEST_F(RealTerminal, ChildrenCanBeStartedByHand) {
+    TestedProgram editor = start("editor");
+    EXPECT_EQ(editor.wait_for("editor got:").type("<Esc>").wait_for_exit(), 0);
+    expect_given_back(editor);
+
+    TestedProgram printer = start("printer");
+    printer.wait_for("polled").type("S").wait_for("schedule").type("x<Esc><Esc>");
+    EXPECT_EQ(printer.wait_for_exit(), kProbeStatus);
+    EXPECT_EQ(printer.screen().picture(),
+              "printer polled <0>\nschedule polled <0>\nschedule read x\nprinter read S\n");
+    expect_given_back(printer);
+}
+
+TEST_F(RealTerminal, RefusesInOneLineWithoutATerminalOrTheFolder) {
+    struct Case {
+        const char* command;
+        const char* output;
+        const char* error;
+    };
+    TestedProgram first = start();
+    first.wait_for("got:");
+    for (const auto& [command, output, error] : {
+             Case{"./probe", "", "probe: this folder is in use by another probe\n"},
+             {"./editor </dev/null", "", "editor: standard input and output must be a terminal\n"},
+             {"./editor >/dev/null", "", "editor: standard input and output must be a terminal\n"},
+             {"echo x | ./printer", "printer polled <0>\r\n",
+              "printer: there is no terminal to read a key from\n"},
+         }) {
+        TestedProgram program = shell(command);
+        EXPECT_EQ(program.wait_for_exit(), 1) << command;
+        EXPECT_EQ(program.output(), output);
+        EXPECT_EQ(program.take_errors(), error);
+    }
+}
+
+TEST_F(RealTerminal, WorksWhereALimitOnFilesForbidsSharedMemory) {
+    TestedProgram program = shell("ulimit -f 0; ./probe");
+    program.wait_for("got:").type("E").wait_for("editor got:").type("x<Esc>").wait_for("probe got:E(0)");
+    EXPECT_TRUE(program.screen().is_alternate());
+    EXPECT_EQ(program.type("Q").wait_for_exit(), kProbeStatus);
+    expect_given_back(program);
+}
+
+}  // namespace
+}  // namespace end_to_end
