@@ -1,0 +1,98 @@
+#include "platform/key_decoder.h"
+
+#include <gmock/gmock.h>
+
+#include "support/key_script.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing_support::parse_keys;
+
+// The bytes come in pieces, each followed by a silence of `gap`.
+std::vector<Key> decode(std::initializer_list<std::string_view> pieces, std::chrono::milliseconds gap = 1s) {
+    KeyDecoder decoder;
+    KeyDecoder::Time now;
+    std::vector<Key> keys;
+    for (const std::string_view piece : pieces) {
+        for (const char byte : piece) keys.push_back(decoder.feed(byte, now));
+        for (const auto end = now + gap; now < end;) keys.push_back(decoder.expire(now += 1ms));
+    }
+    std::erase(keys, Key::none);
+    return keys;
+}
+
+struct Case {
+    std::string_view bytes;
+    std::string_view keys;
+};
+
+void expect_keys(std::initializer_list<Case> cases) {
+    for (const auto& [bytes, keys] : cases) {
+        EXPECT_EQ(decode({bytes}), parse_keys(keys)) << testing::PrintToString(bytes);
+    }
+}
+
+TEST(KeyDecoder, KnowsEachTerminalsSpellingOfAKey) {
+    expect_keys({
+        {"\033OP\033[11~\033[[A", "<F1*3>"},
+        {"\033OS\033[14~\033[[D", "<F4*3>"},
+        {"\033[H\033OH\033[1~\033[7~", "<Home*4>"},
+        {"\033[F\033OF\033[4~\033[8~", "<End*4>"},
+        {"\033[A\033OA\033[B\033OB\033[C\033OC\033[D\033OD", "<Up*2><Down*2><Right*2><Left*2>"},
+        {"\033[2~\033[3~\033[5~\033[6~", "<Ins><Del><PgUp><PgDn>"},
+        {"\x7f\b", "<Backspace*2>"},
+        {"a\rb\nc\r\nd\r\re\033OM", "a<Enter>b<Enter>c<Enter>d<Enter*2>e<Enter>"},
+        {"\033m\033M\033c\033F\033h\033P", "<Alt+M*2><Alt+C><Alt+F><Alt+H><Alt+P>"},
+        {"\033Oq\033On\033Oy", "1.9"},
+    });
+}
+
+TEST(KeyDecoder, SwallowsWhatItDoesNotKnow) {
+    for (const std::string unknown :
+         {"\033[1;5C", "\033[200~", "\033[2$", "\033[11^", "\033O2P", "\033[I", "\033[[Z",
+          "\033[<35;100;200;300;400M", "\033[1111111111111111111~", "\0331", "\033\x7f", "\033é",
+          "\033]11;rgb:0/0/0\a", "\033]11;rgb:0/0/0\033\\"}) {
+        expect_keys({{"a" + unknown + "b", "ab"}});
+    }
+}
+
+TEST(KeyDecoder, KeysThatNoScreenUsesStillCountAsOneKeyAndTypeNoAscii) {
+    for (const std::string_view bytes : {"\033y", "\033O", "\033OQ", "\033[24~", "é", "€", "😀"}) {
+        EXPECT_THAT(decode({bytes}), ElementsAre(testing::Gt(character_key('\x7f')))) << bytes;
+    }
+}
+
+TEST(KeyDecoder, AnEscBeforeAnotherEscIsAKey) {
+    expect_keys({
+        {"\033\033", "<Esc*2>"},
+        {"\033\033\033[B", "<Esc*2><Down>"},
+        {"\033\033m", "<Esc><Alt+M>"},
+        {"\033[27um", "<Esc>m"},
+        {"\033[1\033[A\033[\r", "<Up><Enter>"},  // sequences that were cut short
+    });
+}
+
+TEST(KeyDecoder, TimeTellsEscAndALetterFromAltAndTheLetter) {
+    EXPECT_EQ(decode({"\033", "m"}, 20ms), parse_keys("<Alt+M>"));
+    EXPECT_EQ(decode({"\033", "m"}, 45ms), parse_keys("<Esc>m"));
+    EXPECT_EQ(decode({"\033", "OH"}, 45ms), parse_keys("<Esc>OH"));
+}
+
+TEST(KeyDecoder, ASplitSequenceNeverTypes) {
+    EXPECT_EQ(decode({"\033", "[", "6", "~"}, 20ms), parse_keys("<PgDn>"));
+    EXPECT_EQ(decode({"\033[", "6", "~"}, 300ms), parse_keys("<PgDn>"));
+    EXPECT_EQ(decode({"\033", "[6~"}, 100ms), parse_keys("<Esc><PgDn>"));
+    EXPECT_EQ(decode({"\033[", "1", "\033", "["}, 1s), parse_keys("1<Esc>["));
+}
+
+TEST(KeyDecoder, SetsNoTimerBetweenKeys) {
+    KeyDecoder decoder;
+    for (const char byte : std::string_view("\033[A\r")) static_cast<void>(decoder.feed(byte, {}));
+    EXPECT_EQ(decoder.deadline(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace platform
