@@ -1,6 +1,8 @@
 #include "paper.h"
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace lister {
@@ -61,6 +63,12 @@ std::string on_paper(std::string_view bytes, Family family) {
         if (control == "line end" || control == "form feed") paper += std::exchange(names, "") + '\n';
     }
     return paper + names;
+}
+
+std::string expected_copy() {
+    std::ostringstream text;
+    text << std::ifstream(EXPECTED_COPY).rdbuf();
+    return text.str();
 }
 
 }  // namespace lister

@@ -1,8 +1,4 @@
-// expected_copy.txt is the draft copy of every_schedule_return(), as paper.h shows it. When a form changes,
-// change its line there by hand.
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "print_shop.h"
 
@@ -10,12 +6,6 @@ namespace lister {
 namespace {
 
 using namespace std::string_literals;
-
-std::string expected_copy() {
-    std::ostringstream text;
-    text << std::ifstream(EXPECTED_COPY).rdbuf();
-    return text.str();
-}
 
 struct WholeCopy : PrintShop {
     std::string print_on(Family family) {

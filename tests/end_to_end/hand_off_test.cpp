@@ -1,0 +1,84 @@
+#include "end_to_end/installed_test.h"
+
+namespace end_to_end {
+namespace {
+
+namespace fs = std::filesystem;
+
+using HandOffToEditor = InstalledTest;
+
+constexpr std::string_view kToLine13 = "<PgDn*2><Down*7>";
+constexpr int kLine13Row = 16;
+
+TEST_F(HandOffToEditor, SchedulesDAndEReachForm1040AndSurviveSavingAndLoading) {
+    TestedProgram filer = folder.start();
+    filer.type("<Down*15>x<PgDn>x<PgDn>100000<Down*7><Alt+F>").wait_for("FORM: SCH-D");
+    filer.type("<Down*2>Bonds<Enter>1/4/93<Enter>6/1/93<Enter>5000<Enter>3000<PgDn*2>")
+        .type("Shares<Enter>2/3/88<Enter>6/1/93<Enter>50000<Enter>30000<F1>")
+        .wait_for("NET GAIN OR LOSS..........     22000");
+    // Of 116,232 taxable, 20,000 is taxed at 28%; the table's tax on the other 96,232 is 25,352.
+    constexpr std::string_view kTax = "INCOME TAX................      30952";
+    EXPECT_TRUE(filer.screen().shows(kTax));
+
+    filer.type(" <Esc>").wait_for("Sch D).........?      22000");
+    EXPECT_EQ(filer.screen().cursor_position().row, kLine13Row);
+    filer.type("<F1>").wait_for("Capital gain amt at 28%...      20000");
+    EXPECT_TRUE(filer.screen().shows(kTax));
+
+    filer.type(" <PgDn><Alt+F>").wait_for("FORM: SCH-E");
+    filer.type("<PgDn>12000<Enter*8>3000<PgDn*4><Down>700<Enter><Esc>")
+        .wait_for("estates income...............?       9700");
+    filer.type("<Alt+M>sBOTH<Enter>");
+    leave(filer);
+
+    TestedProgram again = folder.start();
+    load(again);
+    again.type("<Alt+M>fd").wait_for("1 Bonds       1/4/93   6/1/93         5000       3000");
+    again.type("<Esc><Alt+M>fe<PgDn>").wait_for("Rents received....... 3.      12000");
+    again.type("<Esc>");
+    leave(again);
+    expect_programs_put_away();
+}
+
+TEST_F(HandOffToEditor, CanBeRepeatedMoreOftenThanThereAreWindows) {
+    TestedProgram filer = folder.start();
+    filer.type(kToLine13);
+    for (int gain = 1; gain <= 25; ++gain) {
+        filer.type("<Alt+F><Down*5><Del*10>" + std::to_string(gain) + "<Enter><Esc>");
+        filer.wait_for("Sch D).........? " + toolkit::dollar_text(gain));
+    }
+    filer.type("<Alt+M>").wait_for("Print return");
+}
+
+TEST_F(HandOffToEditor, ALeftoverExeStillStartsAndAMissingEditorIsReported) {
+    fs::rename(folder.path() / "suppedit.chd", folder.path() / "suppedit.exe");
+    TestedProgram filer = folder.start();
+    filer.type("<Alt+M>fd").wait_for("FORM: SCH-D").type("<Esc>").wait_for(kOnForm1040);
+    expect_programs_put_away();
+
+    fs::copy(folder.path() / "suppedit.chd", folder.path() / "suppedit.exe");
+    filer.type("<Alt+M>fe").wait_for("File suppedit.chd not in current directory");
+    filer.type(" ")
+        .wait_for("FORM: SCH-E")
+        .type("<Esc>")
+        .wait_for("File suppedit.exe not in current directory");
+    filer.type(" ").wait_for(kOnForm1040);
+
+    fs::remove(folder.path() / "suppedit.chd");
+    fs::remove(folder.path() / "suppedit.exe");
+    filer.type("<Alt+M>fd").wait_for("File suppedit not found.").type(" ");
+    leave(filer);
+}
+
+TEST_F(HandOffToEditor, AnEditorThatDiesBetweenItsWritesLeavesTheReturnAsItWas) {
+    folder.write("suppedit.chd", "#!/bin/sh\necho half >schd.x\nkill -KILL $$\n");
+    TestedProgram filer = folder.start();
+    filer.type("<Down*3>Ann<Alt+M>fd").wait_for("Unknown Error");
+    filer.type(" <Alt+M>sANN<Enter>").wait_for("FILE: ANN.R93");
+    const taxdata::ReturnFile saved = taxdata::read_return_file(disk, "ANN.R93").value();
+    EXPECT_EQ(saved.form.first_name.text(), "Ann");
+    EXPECT_FALSE(saved.schedule_d);
+}
+
+}  // namespace
+}  // namespace end_to_end

@@ -1,0 +1,145 @@
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "end_to_end/installed_test.h"
+#include "lister/paper.h"
+#include "support/sample_returns.h"
+
+namespace end_to_end {
+namespace {
+
+namespace fs = std::filesystem;
+using lister::Family;
+using testing::HasSubstr;
+
+int count(std::string_view text, std::string_view part) {
+    int found = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
+    return found;
+}
+
+// Without the names of the control strings, in which the copies and the printers differ.
+std::string words_of(const std::string& paper) {
+    std::string words;
+    std::istringstream lines(paper);
+    for (std::string line; std::getline(lines, line);) words += line.substr(0, line.find(" {")) + '\n';
+    return words.erase(words.find_last_not_of('\n'));
+}
+
+struct Printing : InstalledTest {
+    Printing() {
+        put_return("ALVAREZ.R93", testing_support::every_schedule_return());
+        load(filer);
+        filer.type("<Alt+M>tf<Enter>1<Enter>");
+    }
+
+    // Printing takes one waiting key after each string, so keys given here reach it at known places.
+    void start_job(const std::string& set, const std::string& keys_ahead = "") {
+        filer.type("<Alt+M>p" + set + "<Enter>").wait_for("TURN ON PRINTER").type("<Enter>" + keys_ahead);
+    }
+
+    std::string finish_job(Family family = Family::epson, const char* port = "lpt1.prn") {
+        filer.wait_for(kOnForm1040);
+        expect_programs_put_away();
+        std::string paper = lister::on_paper(folder.read(port), family);
+        fs::remove(folder.path() / port);
+        return paper;
+    }
+
+    TestedProgram filer = folder.start();
+    const std::string whole_copy = words_of(lister::expected_copy());
+};
+
+TEST_F(Printing, TheOfferedSetGivesThreeWholeCopiesOnEveryPrinter) {
+    const std::string schedules = folder.read("schd.x") + folder.read("sche.x");
+    const std::tuple<std::string, Family, const char*> printers[] = {
+        {"i<Enter>1", Family::ibm, "lpt1.prn"},
+        {"f<Enter>1", Family::epson, "lpt1.prn"},
+        {"h<Enter>2", Family::hp, "lpt2.prn"},
+    };
+    for (const auto& [answers, family, port] : printers) {
+        filer.type("<Alt+M>t" + answers + "<Enter>");
+        start_job("");
+        const std::string paper = finish_job(family, port);
+        EXPECT_EQ(count(words_of(paper) + '\n', whole_copy), 3) << answers;
+        EXPECT_EQ(count(paper, "{start}"), family == Family::ibm ? 3 : 0);
+        EXPECT_EQ(count(paper, "{letter quality} {CR} {condensed}"), family == Family::hp ? 0 : 1);
+    }
+    EXPECT_EQ(folder.read("schd.x") + folder.read("sche.x"), schedules);
+}
+
+TEST_F(Printing, OtherSetsGiveTheirCopiesInTheirQuality) {
+    for (const auto& [set, copies, letter_quality] : {std::tuple{"1", 1, 0}, {"5", 2, 2}, {"12", 4, 3}}) {
+        start_job(set);
+        const std::string paper = finish_job();
+        EXPECT_EQ(count(paper, "DIAGNOSTICS REPORT"), copies) << set;
+        EXPECT_EQ(count(paper, "{letter quality} {CR} {condensed}"), letter_quality) << set;
+    }
+}
+
+TEST_F(Printing, EscStopsOneCopyAndTheNextIsWhole) {
+    start_job("2", "<Down*14><Esc><Down*2><Esc>");  // one of the two follows a line rather than its end
+    const std::string words = words_of(finish_job());
+    EXPECT_EQ(count(words, "Department of the Treasury"), 2);
+    EXPECT_EQ(count(words, "DIAGNOSTICS REPORT"), 1);
+    EXPECT_THAT(words, testing::EndsWith(whole_copy));
+}
+
+TEST_F(Printing, ASpacePausesUntilTheNextKeyEvenIfThatIsEsc) {
+    start_job("1", "<Down*14> ");
+    filer.wait_until_keys_are_read().wait_for("PRINTING File");
+    EXPECT_EQ(count(folder.read("lpt1.prn"), "\f"), 0);
+    filer.type("<Esc> <Esc> <Esc>");
+    EXPECT_EQ(words_of(finish_job()), whole_copy);
+}
+
+TEST_F(Printing, TheStopMarkerEndsTheCopyAfterAScheduleProgram) {
+    folder.write("killprt", "");
+    start_job("1");
+    const std::string paper = finish_job();
+    EXPECT_THAT(paper, HasSubstr("SCHEDULE C"));
+    EXPECT_EQ(count(paper, "SCHEDULE D"), 0);
+    EXPECT_FALSE(folder.has("killprt"));
+}
+
+TEST_F(Printing, AFullOrMissingPrinterIsReportedUntilItIsPutRight) {
+    const fs::path port = folder.path() / "lpt1.prn";
+    fs::create_symlink("/dev/full", port);
+    start_job("1");
+    filer.wait_for("Printer out of paper.");
+
+    fs::remove(port);
+    ASSERT_EQ(::mkfifo(port.c_str(), 0600), 0);
+    filer.type(" ").wait_for("Printer not responding.");
+
+    fs::remove(port);
+    filer.type(" ");
+    EXPECT_EQ(words_of(finish_job()), whole_copy);
+}
+
+TEST_F(Printing, APrinterThatFailsInMidCopyIsReportedOverThePrintingBox) {
+    const fs::path port = folder.path() / "lpt1.prn";
+    start_job("1", "<Down*14> ");
+    filer.wait_until_keys_are_read();
+    fs::rename(port, folder.path() / "paper");
+    fs::create_symlink("/dev/full", port);
+    filer.type("<Down>").wait_for("Printer out of paper. Press any key,");
+
+    fs::rename(folder.path() / "paper", port);
+    filer.type("<Down>");
+    EXPECT_EQ(words_of(finish_job()), whole_copy);
+}
+
+TEST_F(Printing, TheCalculatorPrintsItsTapeAndItsResultCanBePasted) {
+    filer.type("<Alt+M>n<PgDn*2><Alt+C>y<Enter>Pay<Enter*3>").wait_for("TURN ON YOUR PRINTER");
+    filer.type(" ").wait_for("Precision").type("1250.25<Enter><Enter>").wait_for("TOTAL     1250.25");
+    filer.type("12<Enter>*<Enter>").wait_for("TOTAL    15003.00").type("<Esc>").wait_until_gone("Precision");
+    filer.type("<Alt+P><Enter>").wait_for("etc...................................?      15003");
+    EXPECT_THAT(folder.read("lpt1.prn"), testing::EndsWith("     15003.00   subtotal\r\n\r\n\r\n\f"));
+
+    filer.type("<Alt+M>fe<Alt+C><Enter>6<Enter><Enter>7<Enter>*<Enter>").wait_for("TOTAL       42.00");
+}
+
+}  // namespace
+}  // namespace end_to_end
