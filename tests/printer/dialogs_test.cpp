@@ -1,8 +1,6 @@
 #include "printer/dialogs.h"
 
-#include <gtest/gtest.h>
-
-#include "support/test_machine.h"
+#include "support/screen_test.h"
 #include "toolkit/toolkit.h"
 
 namespace printer {
@@ -10,7 +8,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct PrinterDialogs : testing::Test, testing_support::TestMachine {
+struct PrinterDialogs : testing_support::ScreenTest {
     toolkit::ScreenScope scope{machine};
 };
 

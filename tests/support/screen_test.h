@@ -28,6 +28,12 @@ struct ScreenTest : testing::Test, TestMachine {
         then([this, text] { EXPECT_FALSE(shows(text)) << "unwanted: " << text; }, file, line);
     }
 
+    // The whole screen, as picture() gives it.
+    void see_picture(const std::string& expected, const char* file = __builtin_FILE(),
+                     int line = __builtin_LINE()) {
+        then([this, expected] { EXPECT_EQ(picture(), expected); }, file, line);
+    }
+
     // The cursor stands on the row that shows this label.
     void see_cursor_at(const std::string& label, const char* file = __builtin_FILE(),
                        int line = __builtin_LINE()) {
@@ -38,6 +44,11 @@ struct ScreenTest : testing::Test, TestMachine {
     [[nodiscard]] bool shows(const std::string& text) const {
         return video.picture().find(text) != std::string::npos;
     }
+
+    // Begins with a line end, so that a raw string can show the picture from its first column.
+    [[nodiscard]] std::string picture() const { return "\n" + video.picture(); }
+
+    [[nodiscard]] platform::Attribute attr_at(int col, int row) const { return video.at(col, row).attribute; }
 
     void TearDown() override { EXPECT_TRUE(keyboard.is_finished()) << "the program ended before the script"; }
 };

@@ -1,10 +1,10 @@
-#include "screen_test.h"
 #include "support/key_script.h"
+#include "toolkit_test.h"
 
 namespace toolkit {
 namespace {
 
-struct FieldEditor : ScreenTest {
+struct FieldEditor : ToolkitTest {
     std::string text;
 
     Key edit(std::string_view keys, int cursor = 0, EditMode mode = EditMode::editable) {

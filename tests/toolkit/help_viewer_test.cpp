@@ -1,4 +1,4 @@
-#include "screen_test.h"
+#include "toolkit_test.h"
 
 namespace toolkit {
 namespace {
@@ -10,7 +10,7 @@ std::string help_bytes(int width, int height, const std::string& pages) {
     return word(width) + word(height) + pages;
 }
 
-struct HelpViewer : ScreenTest {
+struct HelpViewer : ToolkitTest {
     HelpViewer() {
         disk.files["keys.hlp"] = help_bytes(4, 2, "One\n1111Two 2222half");
         help_settings().file_name = "keys.hlp";
@@ -22,7 +22,7 @@ struct HelpViewer : ScreenTest {
 
 TEST_F(HelpViewer, ShowsAPageUntilEscAndLeavesNoTrace) {
     screen().caps_highlight = true;
-    then_expect(R"(
+    see_picture(R"(
 ┌Keys┐
 │One◙│
 │1111│
@@ -72,7 +72,7 @@ TEST_F(HelpViewer, DoesNothingWithoutATopicOrInsideItself) {
 
 TEST_F(HelpViewer, AMissingOrDamagedFileGetsTheWarning) {
     const auto expect_warning = [&] {
-        then_expect(std::string(8, '\n') + R"(
+        see_picture(std::string(8, '\n') + R"(
                   ┌ Warning: ──────────────────────────────┐
                   │The help file keys.hlp is not found     │
                   │                                        │

@@ -1,9 +1,9 @@
-#include "screen_test.h"
+#include "toolkit_test.h"
 
 namespace toolkit {
 namespace {
 
-struct ListChooser : ScreenTest {
+struct ListChooser : ToolkitTest {
     Window window{{2, 2, 12, 3}, popup_style()};
 
     // The three rows, with a star on the selected one.
@@ -45,7 +45,7 @@ TEST_F(ListChooser, FollowsArrowsPagesAndTyping) {
 TEST_F(ListChooser, PicksAmongTheMatchingFiles) {
     disk.files = {{"SMITH.R93", ""}, {"adams.r93", ""}, {"moxtel", ""}};
     keyboard.type("s");
-    then_expect(R"(
+    see_picture(R"(
 ┌────────────┐
 │adams.r93   │
 │SMITH.R93   │

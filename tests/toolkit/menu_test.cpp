@@ -1,11 +1,11 @@
-#include "screen_test.h"
+#include "toolkit_test.h"
 
 namespace toolkit {
 namespace {
 
 enum class Choice { none, load, printer, form, tape };
 
-struct PopupMenu : ScreenTest {
+struct PopupMenu : ToolkitTest {
     std::vector<MenuItem<Choice>> items = {
         {"Load a file ", Choice::load},
         {"seT printer ", Choice::printer},
@@ -21,7 +21,7 @@ struct PopupMenu : ScreenTest {
 
 TEST_F(PopupMenu, ShowsTheSelectionAndBrightHotKeys) {
     keyboard.type("<Down>");
-    then_expect(R"(
+    see_picture(R"(
 ┌────────────┐
 │Load a file │
 │seT printer │
@@ -63,7 +63,7 @@ TEST_F(PopupMenu, StaysOnTheSameEntryUntilItsActionGivesAResult) {
     };
     keyboard.type("f<Esc>").then([&] { EXPECT_EQ(attr_at(2, 4), bright(kHighlight)); });
     keyboard.type("<Enter>");
-    then_expect(R"(
+    see_picture(R"(
 ┌────────────┐
 │Load a┌────┐│
 │seT pr│Tape││
@@ -85,7 +85,7 @@ TEST_F(PopupMenu, AKeyTypedDuringAnActionIsDroppedWithTheNext) {
 TEST_F(PopupMenu, WithoutEntriesWaitsForEsc) {
     items.clear();
     keyboard.type("<Down><Up><Enter>a");
-    then_expect("\n┌┐\n└┘\n");
+    see_picture("\n┌┐\n└┘\n");
     EXPECT_EQ(choose("<Esc>"), Choice::none);
 }
 

@@ -1,9 +1,9 @@
-#include "screen_test.h"
+#include "toolkit_test.h"
 
 namespace toolkit {
 namespace {
 
-using MessageBoxes = ScreenTest;
+using MessageBoxes = ToolkitTest;
 
 constexpr MessageBox kQuestion{.area = {2, 2, 10, 2}, .title = "ASK", .lines = {{{2, 2}, "Name:"}}};
 
@@ -35,7 +35,7 @@ TEST_F(MessageBoxes, AnArrowThatDismissesOneTypesNothingIntoTheNextField) {
 }
 
 TEST_F(MessageBoxes, TheWarningsOfTheComputationBeepAndFitTheirFrames) {
-    then_expect(R"(
+    see_picture(R"(
 
 
 
@@ -52,7 +52,7 @@ TEST_F(MessageBoxes, TheWarningsOfTheComputationBeepAndFitTheirFrames) {
     keyboard.type(" ");
     show_sect179_warning();
 
-    then_expect(R"(
+    see_picture(R"(
 
 
 

@@ -1,9 +1,9 @@
-#include "screen_test.h"
+#include "toolkit_test.h"
 
 namespace toolkit {
 namespace {
 
-struct TextOutput : ScreenTest {
+struct TextOutput : ToolkitTest {
     Window window{{2, 2, 10, 3}, {FRAME_SINGLE, "", kNormal, kOnBlue}};
 
     static void number_the_rows() {

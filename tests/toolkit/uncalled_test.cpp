@@ -1,11 +1,11 @@
 #include "toolkit/uncalled.h"
 
-#include "screen_test.h"
+#include "toolkit_test.h"
 
 namespace toolkit {
 namespace {
 
-using UncalledScreenRoutines = ScreenTest;
+using UncalledScreenRoutines = ToolkitTest;
 
 TEST_F(UncalledScreenRoutines, ReachIntoACoveredWindow) {
     const Window lower({1, 1, 4, 3}, plain_style());

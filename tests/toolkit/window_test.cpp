@@ -1,11 +1,11 @@
 #include <climits>
 
-#include "screen_test.h"
+#include "toolkit_test.h"
 
 namespace toolkit {
 namespace {
 
-using Windows = ScreenTest;
+using Windows = ToolkitTest;
 
 WindowHandle open_named(Position start, std::string_view name) {
     const WindowHandle handle = open_window({start.col, start.row, 6, 2}, popup_style());
