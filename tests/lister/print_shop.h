@@ -34,6 +34,7 @@ struct PrintShop : testing::Test, testing_support::TestMachine {
         disk.files["prt.tmp"] = taxdata::encode_return_file(file);
         printers.lpt1.clear();
         run_lister(machine);
+        EXPECT_TRUE(keyboard.is_finished()) << "a message did not wait for its key";
         return on_paper(printers.lpt1, family);
     }
 };
