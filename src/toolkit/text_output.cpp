@@ -69,10 +69,6 @@ void print_at(Position start, std::string_view text) {
     set_cursor(put_text(start, text));
 }
 
-void print_at_cursor(std::string_view text) {
-    print_at(get_cursor(), text);
-}
-
 void paint_blanks(Position start, int width, Attribute attr) {
     const AttributeScope scope(attr);
     put_text(start, pad_right("", width));

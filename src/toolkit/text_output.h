@@ -14,9 +14,8 @@ inline constexpr int kMostCharactersPerWrite = 499;
 // Returns the position after the text, which counts on past the last row and its right edge.
 Position put_text(Position start, std::string_view text);
 
-// These leave the cursor after the text.
+// The same, leaving the cursor after the text.
 void print_at(Position start, std::string_view text);
-void print_at_cursor(std::string_view text);
 
 void paint_blanks(Position start, int width, Attribute attr);
 

@@ -26,6 +26,14 @@ constexpr MessageBox kDecimalOutOfRange{{5, 5, 59, 7}, "DECIMAL", {
 
 }  // namespace
 
+void print_at_cursor(std::string_view text) {
+    print_at(get_cursor(), text);
+}
+
+void close_top_window() {
+    close_window(screen().current);
+}
+
 void clear_to_eol(Position start) {
     ScreenState& state = screen();
     if (start.row > state.interior.height) return;

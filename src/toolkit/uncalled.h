@@ -9,6 +9,9 @@
 
 namespace toolkit {
 
+void print_at_cursor(std::string_view text);
+void close_top_window();
+
 // Blanks to the right edge of the current window, in the attribute with which it was opened.
 void clear_to_eol(Position start);
 

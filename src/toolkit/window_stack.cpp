@@ -165,10 +165,6 @@ void close_window(WindowHandle handle) {
     redraw_all_windows();
 }
 
-void close_top_window() {
-    close_window(screen().current);
-}
-
 void bring_window_to_front(WindowHandle handle) {
     const std::optional<int> level = find_window_level(handle);
     if (!level || handle == kWholeScreen || handle == screen().current) return;

@@ -32,7 +32,6 @@ void load_window_geometry();
 [[nodiscard]] WindowHandle open_centered_window(int width, int height, const WindowStyle& style);
 
 void close_window(WindowHandle handle);
-void close_top_window();
 void bring_window_to_front(WindowHandle handle);
 
 // The place in the stack, from 0 for the whole screen; nothing unless the window is open.

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "toolkit/uncalled.h"
 #include "toolkit_test.h"
 
 namespace toolkit {
