@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/files/words.h"
 #include "toolkit/help_file.h"
 
 namespace {
@@ -112,10 +113,6 @@ void check_pages(const std::vector<Page>& pages, Problems& problems) {
     }
 }
 
-std::string little_endian_word(std::size_t value) {
-    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-}
-
 std::string window_row(const std::string& text) {
     std::string row = ' ' + text;
     row.resize(kPageWidth, ' ');
@@ -130,7 +127,9 @@ std::string footer(std::size_t page_number, std::size_t page_count) {
 
 std::string pack(const std::vector<Page>& pages) {
     const std::string rule = window_row(std::string(kTextWidth, '-'));
-    std::string bytes = little_endian_word(kPageWidth) + little_endian_word(kPageHeight);
+    std::string bytes;
+    toolkit::append_word(bytes, kPageWidth);
+    toolkit::append_word(bytes, kPageHeight);
     std::size_t page_number = 0;
     for (const Page& page : pages) {
         bytes += window_row(page.heading.text) + rule;
