@@ -90,5 +90,26 @@ TEST_F(FileDialogs, ANewReturnHoldsNothingOfTheLastOne) {
     EXPECT_EQ(disk.files["AFTER.R93"].substr(kPastTheName), disk.files["FIRST.R93"].substr(kPastTheName));
 }
 
+TEST_F(FileDialogs, AScheduleThatCannotBeDeletedStaysWithItsOwnReturn) {
+    for (const std::string stuck : {"schd.x", "sche.x"}) {
+        start_with(testing_support::every_schedule_return());
+        then([this, stuck] {
+            disk.should_fail = [stuck](Operation operation, std::string_view name) {
+                return operation == Operation::remove && name == stuck;
+            };
+        });
+        type("<Alt+M>n");
+        see("Disk error.");
+        then([&] { disk.should_fail = nullptr; });
+        type(" ");
+        see("FILE: START.R93");
+        save_as("AFTER");
+        run();
+
+        EXPECT_TRUE(disk.files["AFTER.R93"].substr(4'768) == disk.files["START.R93"].substr(4'768)) << stuck;
+        disk.files.clear();
+    }
+}
+
 }  // namespace
 }  // namespace filer
