@@ -126,8 +126,8 @@ std::optional<ActionCode> act_on_key(Key key, const Page& page, PageRules& rules
         default: action = rules.handle_key(key, page[field_no], field_no);
     }
 
-    // Forms and help belong to the line that the user is on, refused or not.
-    const bool about_this_line = key == Key::alt_f || key == Key::alt_h;
+    // Forms, help and the calculator's result belong to the line that the user is on, refused or not.
+    const bool about_this_line = key == Key::alt_f || key == Key::alt_h || key == Key::alt_c;
     if (action && !about_this_line) field_no = std::max(from, 0);
     return action;
 }

@@ -113,6 +113,13 @@ TEST_F(Shell, AfterARefusalFormsHelpAndPastingAnswerForTheRefusedLine) {
     run();
 }
 
+TEST_F(Shell, TheCalculatorComesBackToARefusedSumSoThatPastingSparesTheLineAbove) {
+    type("<PgDn*2><Down*4>900<Enter>200+50<Alt+C> <Enter>250<Enter><Enter><Esc><Alt+P> <Enter>");
+    see("local income taxes................?        900");
+    see("Alimony received.............................................?        250");
+    run();
+}
+
 TEST_F(Shell, PastingNeverWipesAnEntryOrAComputedLine) {
     type("<PgDn*2>900<Alt+P>");
     see("etc...................................?        900");
