@@ -45,10 +45,10 @@ void open_for_entry(Filer& filer, void (*worksheet)(Filer&), std::string_view fo
     ++filer.place.field_no;
 }
 
-// These forms show figures of Form 1040, which must be current first.
-void open_recalculated(Filer& filer, void (*screen)(Filer&)) {
-    filer.recalculate();
-    screen(filer);
+// The menu saves and prints the figures of Form 1040, and these forms show some of them.
+bool needs_current_figures(ActionCode action) {
+    return action == ActionCode::main_menu || action == ActionCode::schedule_a ||
+           action == ActionCode::schedule_eic || action == ActionCode::ira_worksheet;
 }
 
 void dispatch(Filer& filer, ActionCode action) {
@@ -57,13 +57,13 @@ void dispatch(Filer& filer, ActionCode action) {
         case ActionCode::calculator: return entry::calculator(filer.machine, filer.calc_result);
         case ActionCode::line_help: return show_line_help(filer);
         case ActionCode::help_menu: return help_menu(filer);
-        case ActionCode::main_menu: filer.recalculate(); return dispatch(filer, main_menu(filer));
+        case ActionCode::main_menu: return dispatch(filer, main_menu(filer));
 
         case ActionCode::save: return save_return_dialog(filer);
         case ActionCode::print: return print_return(filer);
         case ActionCode::printer_setup: return set_up_printer(filer);
 
-        case ActionCode::schedule_a: return open_recalculated(filer, schedule_a_screen);
+        case ActionCode::schedule_a: return schedule_a_screen(filer);
         case ActionCode::schedule_b:
         case ActionCode::schedule_b_interest: return schedule_b_screen(filer, kInterestPage);
         case ActionCode::schedule_b_dividends: return schedule_b_screen(filer, kDividendPage);
@@ -71,7 +71,7 @@ void dispatch(Filer& filer, ActionCode action) {
         case ActionCode::schedule_d:
         case ActionCode::schedule_e: return hand_off(filer, action);
         case ActionCode::schedule_se: return schedule_se_screen(filer);
-        case ActionCode::schedule_eic: return open_recalculated(filer, schedule_eic_screen);
+        case ActionCode::schedule_eic: return schedule_eic_screen(filer);
 
         case ActionCode::dependent_worksheet:
             return open_for_entry(filer, dependent_deduction_worksheet, kWorksheetName);
@@ -83,7 +83,7 @@ void dispatch(Filer& filer, ActionCode action) {
         case ActionCode::menu_social_security_worksheet: return social_security_worksheet(filer);
         case ActionCode::menu_health_insurance_worksheet: return health_insurance_worksheet(filer);
         case ActionCode::menu_ira_worksheet:
-        case ActionCode::ira_worksheet: return open_recalculated(filer, ira_worksheet);
+        case ActionCode::ira_worksheet: return ira_worksheet(filer);
 
         default: return;
     }
@@ -99,6 +99,7 @@ void shell_loop(Filer& filer) {
         if (const int step = entry::page_step(action)) {
             place = entry::turn_page(place, step, filer.pages.size(), entry::PAGE_START_FIRST);
         } else {
+            if (needs_current_figures(action)) filer.recalculate();
             dispatch(filer, action);
         }
     }

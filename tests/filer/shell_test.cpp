@@ -120,6 +120,14 @@ TEST_F(Shell, TheCalculatorComesBackToARefusedSumSoThatPastingSparesTheLineAbove
     run();
 }
 
+TEST_F(Shell, AFormChosenFromTheMenuDoesNotRepeatTheMenusWarning) {
+    type("<Alt+M>fc<PgDn*2>-5<Enter><Esc> <Alt+M>");
+    see("A negative number has been entered");
+    type(" fa");
+    see("ITEMIZED DEDUCTIONS");
+    run("<Esc> ");
+}
+
 TEST_F(Shell, PastingNeverWipesAnEntryOrAComputedLine) {
     type("<PgDn*2>900<Alt+P>");
     see("etc...................................?        900");
