@@ -55,12 +55,13 @@ struct EstateAmounts {
 };
 
 struct ScheduleERecord {
-    Text<37> name;                           // name(s) as on Form 1040
-    Ssn ssn;                                 // social security number
-    PerProperty<Text<39>> property_desc;     // line 1
-    PerProperty<CheckBox> personal_use_yes;  // line 2
-    PerProperty<CheckBox> personal_use_no;   // line 2
-    std::array<Text<20>, 4> other_expense_desc;
+    // Entries
+    Text<37> name;
+    Ssn ssn;
+    PerProperty<Text<39>> property_desc;                       // line 1
+    PerProperty<CheckBox> personal_use_yes;                    // line 2
+    PerProperty<CheckBox> personal_use_no;                     // line 2
+    std::array<Text<20>, 4> other_expense_desc;                // line 18
     std::array<Partnership, 5> partnerships;                   // line 27
     PropertyLines property_amounts;                            // lines 3 to 17
     std::array<PerProperty<Amount>, 4> other_expense_amounts;  // line 18
@@ -69,47 +70,49 @@ struct ScheduleERecord {
     std::array<PartnershipAmounts, 5> partnership_amounts;     // line 28
     std::array<Estate, 3> estates;                             // line 32
     std::array<EstateAmounts, 3> estate_amounts;               // line 33
-    Text<21> remic_name;                                       // line 37 (a) name
-    Text<11> remic_id;                                         // line 37 (b) employer identification number
-    Amount remic_excess_inclusion;                             // line 37 (c): from Schedule Q, line 2c
-    Amount remic_taxable_income;                               // line 37 (d): income from Schedule Q, line 1b
-    Amount remic_income;                                       // line 37 (e): income from Schedule Q, line 3b
-    Amount farm_rental;             // line 39: net farm rental income or loss from Form 4835
-    Amount farming_fishing_income;  // line 41, in no computation
+    Text<21> remic_name;                                       // line 37 (a)
+    Text<11> remic_id;                                         // line 37 (b)
+    Amount remic_excess_inclusion;                             // line 37 (c), in no computation
+    Amount remic_taxable_income;                               // line 37 (d)
+    Amount remic_income;                                       // line 37 (e)
+    Amount farm_rental;                                        // line 39, from Form 4835
+    Amount farming_fishing_income;                             // line 41, in no computation
     Slot<11> reserved1;
-    Amount line3_total;          // total of rents
-    Amount line4_total;          // total of royalties
-    Amount line12_total;         // total of mortgage interest
-    Amount line11_total;         // always empty
-    Amount line19_c;             // column C
-    Amount line19_total;         // total of A, B and C
-    Amount line19_a;             // column A
-    Amount line19_b;             // column B
-    Amount line20_total;         // total of depreciation
+
+    // Computed lines. A last letter is the column; "total" is that of properties A, B and C.
+    Amount line3_total;   // rents
+    Amount line4_total;   // royalties
+    Amount line12_total;  // mortgage interest
+    Amount line11_total;  // always empty
+    Amount line19_c;      // line 19 is the expenses before depreciation
+    Amount line19_total;
+    Amount line19_a;
+    Amount line19_b;
+    Amount line20_total;         // depreciation
     PerProperty<Amount> line21;  // total expenses
     PerProperty<Amount> line22;  // income or loss
     Amount line24;               // income
     Amount line25;               // losses
-    Amount line26;               // total rental and royalty income or loss
-    Amount line28a_h;            // total of column (h)
-    Amount line28a_k;            // total of column (k)
-    Amount line28b_g;            // total of column (g)
-    Amount line28b_i;            // total of column (i)
-    Amount line28b_j;            // total of column (j)
-    Amount line29;
-    Amount line30;
-    Amount line31;     // total partnership and S corporation income or loss
-    Amount line33a_d;  // total of column (d)
-    Amount line33a_f;  // total of column (f)
-    Amount line33b_c;  // total of column (c)
-    Amount line33b_e;  // total of column (e)
-    Amount line34;
-    Amount line35;
-    Amount line36;             // total estate and trust income or loss
-    Amount line38;             // REMIC income or loss
-    Amount line40;             // total income or loss (to Form 1040 line 18)
-    Amount expenses_total;     // line 21 total of A, B and C (shown on the report only)
-    Amount cash_expenditures;  // line 19 total of A, B and C (shown on the report only)
+    Amount line26;               // net of rentals and royalties
+    Amount line28a_h;
+    Amount line28a_k;
+    Amount line28b_g;
+    Amount line28b_i;
+    Amount line28b_j;
+    Amount line29;  // income
+    Amount line30;  // losses
+    Amount line31;  // net of partnerships and S corporations
+    Amount line33a_d;
+    Amount line33a_f;
+    Amount line33b_c;
+    Amount line33b_e;
+    Amount line34;             // income
+    Amount line35;             // losses
+    Amount line36;             // net of estates and trusts
+    Amount line38;             // REMIC income
+    Amount line40;             // goes to line 18 of Form 1040
+    Amount expenses_total;     // line 21 of all properties, for the report
+    Amount cash_expenditures;  // a copy of line19_total, for the report
 };
 
 }  // namespace taxdata

@@ -6,43 +6,47 @@
 
 namespace taxdata {
 
+// A line is one of Section B unless its field begins with "short".
 struct ScheduleSERecord {
-    Text<37> name;          // name of the person with self-employment income
-    Ssn ssn;                // that person's SSN
-    Text<2> minister_4361;  // Section B line A, a check box
+    // Entries
+    Text<37> name;  // of the person with self-employment income
+    Ssn ssn;
+    Text<2> minister_4361;  // line A, a check box
     Slot<22> reserved1;
     Amount farm_optional_block;     // anything but 0 turns the farm optional method off
     Amount nonfarm_optional_block;  // anything but 0 turns the nonfarm optional method off
-    Amount church_income;           // Section B line 5a church employee income
-    Amount gross_farm_income;       // Part II gross farm income
-    Amount gross_nonfarm_income;    // Part II gross nonfarm income
-    Amount ss_tips;                 // Section B line 8b unreported tips subject to social security tax
-    Amount medicare_tips;           // Section B line 12b unreported tips subject to Medicare tax
-    Amount short_farm_profit;       // Section A line 1 net farm profit or loss
-    Amount short_nonfarm_profit;    // Section A line 2 net nonfarm profit or loss
-    Amount ss_wages;                // Section B line 8a wages subject to social security tax
-    Amount long_farm_profit;        // Section B line 1 net farm profit or loss
-    Amount long_nonfarm_profit;     // Section B line 2 net nonfarm profit or loss
-    Amount medicare_wages;          // Section B line 12a wages subject to Medicare tax
-    Amount short_se_tax;            // Section A line 5 self-employment tax
-    Amount long_se_tax;             // Section B line 15 self-employment tax
-    Amount short_line3;             // Section A line 3
-    Amount long_line3;              // Section B
-    Amount line4b;                  // Section B (optional methods)
-    Amount line4a;                  // Section B
-    Amount line5b;                  // Section B
-    Amount short_line4;             // Section A line 4
-    Amount line6;                   // Section B
-    Amount line4c;                  // Section B
-    Amount line8c;                  // Section B
-    Amount line9;                   // Section B
-    Amount line12c;                 // Section B
-    Amount line13;                  // Section B
-    Amount line10;                  // Section B
-    Amount line14;                  // Section B
-    Amount line17;                  // Part II (farm optional method)
-    Amount line18;                  // Part II
-    Amount line19;                  // Part II (nonfarm optional method)
+    Amount church_income;           // line 5a
+    Amount gross_farm_income;       // for the farm optional method
+    Amount gross_nonfarm_income;    // for the nonfarm optional method
+    Amount ss_tips;                 // line 8b
+    Amount medicare_tips;           // line 12b
+    Amount short_farm_profit;       // line 1
+    Amount short_nonfarm_profit;    // line 2
+    Amount ss_wages;                // line 8a
+    Amount long_farm_profit;        // line 1
+    Amount long_nonfarm_profit;     // line 2
+    Amount medicare_wages;          // line 12a
+
+    // Computed lines
+    Amount short_se_tax;  // line 5
+    Amount long_se_tax;   // line 15
+    Amount short_line3;
+    Amount long_line3;
+    Amount line4b;  // earnings by the optional methods
+    Amount line4a;  // earnings from the actual profit
+    Amount line5b;  // earnings as a church employee
+    Amount short_line4;
+    Amount line6;    // lines 4c and 5b: the earnings that are taxed
+    Amount line4c;   // lines 4a and 4b
+    Amount line8c;   // wages and tips that social security has already taxed
+    Amount line9;    // what they leave of its ceiling
+    Amount line12c;  // wages and tips that Medicare has already taxed
+    Amount line13;   // what they leave of its ceiling
+    Amount line10;   // social security tax
+    Amount line14;   // Medicare tax
+    Amount line17;   // earnings by the farm optional method
+    Amount line18;   // what that leaves for the nonfarm method
+    Amount line19;   // earnings by the nonfarm optional method
 };
 
 }  // namespace taxdata
