@@ -56,10 +56,6 @@ std::vector<std::string> find_matching_files(Disk& disk, std::string_view patter
     return names;
 }
 
-int count_matching_files(Disk& disk, std::string_view pattern) {
-    return static_cast<int>(find_matching_files(disk, pattern).size());
-}
-
 bool file_exists(Disk& disk, std::string_view name) {
     return disk.exists(name);
 }

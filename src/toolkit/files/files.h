@@ -19,7 +19,6 @@ using platform::FileStatus;
 
 // The files with 8.3 names that match a pattern with "*" and "?", in alphabetical order.
 [[nodiscard]] std::vector<std::string> find_matching_files(Disk& disk, std::string_view pattern);
-[[nodiscard]] int count_matching_files(Disk& disk, std::string_view pattern);
 
 [[nodiscard]] bool file_exists(Disk& disk, std::string_view name);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/disk.h"
+#include "toolkit/files/files.h"
 
 namespace toolkit {
 
@@ -14,9 +14,10 @@ constexpr int current_drive() {
     return 2;
 }
 
+[[nodiscard]] int count_matching_files(Disk& disk, std::string_view pattern);
+
 // Record `number` of a file of 78-byte records; the numbers up to 2 all give the first record.
 // Nothing when the file cannot be read, for which the caller shows the disk-error box.
-[[nodiscard]] std::optional<std::string> read_text_record(platform::Disk& disk, std::string_view name,
-                                                          int number);
+[[nodiscard]] std::optional<std::string> read_text_record(Disk& disk, std::string_view name, int number);
 
 }  // namespace toolkit

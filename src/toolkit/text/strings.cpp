@@ -53,11 +53,4 @@ bool equal_nocase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, to_upper, to_upper);
 }
 
-std::optional<int> find_nocase(std::string_view text, std::string_view part) {
-    for (std::size_t start = 0; start + part.size() <= text.size(); ++start) {
-        if (equal_nocase(text.substr(start, part.size()), part)) return static_cast<int>(start);
-    }
-    return std::nullopt;
-}
-
 }  // namespace toolkit

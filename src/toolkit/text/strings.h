@@ -1,7 +1,6 @@
 // Small operations on texts. Case means the letters "a" to "z" only, whatever the locale.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +33,5 @@ void trim_right(std::string& text);
 [[nodiscard]] std::string pad_right(std::string_view text, int width);
 
 [[nodiscard]] bool equal_nocase(std::string_view a, std::string_view b);
-[[nodiscard]] std::optional<int> find_nocase(std::string_view text, std::string_view part);
 
 }  // namespace toolkit

@@ -75,6 +75,13 @@ std::string copy_without_blanks(std::string_view text) {
     return copy;
 }
 
+std::optional<int> find_nocase(std::string_view text, std::string_view part) {
+    for (std::size_t start = 0; start + part.size() <= text.size(); ++start) {
+        if (equal_nocase(text.substr(start, part.size()), part)) return static_cast<int>(start);
+    }
+    return std::nullopt;
+}
+
 bool contains_nocase(std::string_view part, std::string_view text) {
     std::size_t matched = 0;
     for (const char c : text) {

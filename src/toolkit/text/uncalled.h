@@ -1,6 +1,7 @@
 // Text routines that the toolkit offers and none of the seven programs needs at present.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ void upper_case(std::string& text);
 
 [[nodiscard]] std::string fill_text(char character, int count);
 [[nodiscard]] std::string copy_without_blanks(std::string_view text);
+
+[[nodiscard]] std::optional<int> find_nocase(std::string_view text, std::string_view part);
 
 // A forgiving search: a mismatch takes back one matched character instead of starting over.
 [[nodiscard]] bool contains_nocase(std::string_view part, std::string_view text);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/fake_disk.h"
+#include "toolkit/files/uncalled.h"
 
 namespace toolkit {
 namespace {
