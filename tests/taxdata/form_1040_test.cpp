@@ -44,6 +44,11 @@ TEST(Form1040, WithSeveralStatusesMarkedEachFigureHasItsOwnPrecedence) {
     compute(f);
     expect_lines({{f.standard_deduction, 5'450}, {f.rate28_threshold, 76'400}});
     expect_lines({{f.exemption_limit, 162'700}, {f.ss_base_amount, 32'000}, {f.itemized_limit, 54'225}});
+
+    f.claimed_as_dependent.set("X");
+    f.blind.set("X");
+    compute(f);
+    expect_lines({{f.standard_deduction, 600 + 700}});
 }
 
 TEST(Form1040, EveryEntryReachesItsTotalOnce) {
