@@ -35,8 +35,7 @@ std::int32_t look_up(const CreditTable& table, float income) {
 // Married filing separately cannot take the credit.
 int qualifying_children(const Form1040Record& form) {
     if (toolkit::is_checked(form.status_separate)) return 0;
-    return std::ranges::count_if(
-        form.eic_children, [](const EicChild& child) { return !toolkit::is_unfilled(child.first_name); });
+    return std::ranges::count_if(form.eic_children, &EicChild::is_entered);
 }
 
 // Lines 8 to 11.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "taxdata/record.h"
+#include "toolkit/text/field_text.h"
 
 namespace taxdata {
 
@@ -59,6 +60,8 @@ struct EicChild {
     Ssn ssn;
     Text<8> relationship;
     Text<2> months_in_home;
+
+    [[nodiscard]] bool is_entered() const { return !toolkit::is_unfilled(first_name); }
 };
 
 struct Form1040Record {
