@@ -1,7 +1,5 @@
 #include "filer/file_dialogs.h"
 
-#include <tuple>
-
 #include "taxdata/reset.h"
 #include "taxdata/return_file.h"
 #include "toolkit/text/strings.h"
@@ -69,19 +67,6 @@ std::optional<std::string> ask_name_to_load(toolkit::Disk& disk) {
     return name;
 }
 
-// Whole or not at all: a Schedule D or E that cannot be deleted must not pass to the next taxpayer.
-bool empty_return(toolkit::Disk& disk, taxdata::TaxReturn& tax_return) {
-    const toolkit::FileContents schedule_d = disk.read(taxdata::kScheduleDFile);
-    const toolkit::FileContents schedule_e = disk.read(taxdata::kScheduleEFile);
-    const taxdata::TaxReturn earlier = tax_return;
-    if (taxdata::clear_return(disk, tax_return)) return true;
-
-    tax_return = earlier;
-    std::ignore = toolkit::restore_file(disk, taxdata::kScheduleDFile, schedule_d);
-    std::ignore = toolkit::restore_file(disk, taxdata::kScheduleEFile, schedule_e);
-    return false;
-}
-
 }  // namespace
 
 void save_return_dialog(Filer& filer) {
@@ -105,7 +90,7 @@ bool load_return_dialog(Filer& filer) {
 }
 
 void new_return(Filer& filer) {
-    if (!empty_return(filer.machine.disk, filer.tax_return)) return entry::show_disk_error();
+    if (!taxdata::clear_return(filer.machine.disk, filer.tax_return)) return entry::show_disk_error();
     filer.recalculate();
     taxdata::compute_schedule_eic(filer.form());
     filer.name_return(kNewReturnName);

@@ -1,5 +1,7 @@
 #include "taxdata/reset.h"
 
+#include <tuple>
+
 namespace taxdata {
 
 void clear_form_1040(TaxReturn& tax_return) {
@@ -40,14 +42,20 @@ bool clear_schedule_e_lines(toolkit::Disk& disk, TaxReturn& tax_return) {
 }
 
 bool clear_return(toolkit::Disk& disk, TaxReturn& tax_return) {
-    clear_form_1040(tax_return);
-    clear_schedule_c(tax_return);
-    clear_schedule_se(tax_return);
-    tax_return.schedule_c_present = false;
-    tax_return.schedule_se_present = false;
-    const bool schedule_d_gone = clear_schedule_d_lines(disk, tax_return);
-    const bool schedule_e_gone = clear_schedule_e_lines(disk, tax_return);
-    return schedule_d_gone && schedule_e_gone;
+    const toolkit::FileContents earlier_d = disk.read(kScheduleDFile);
+    TaxReturn emptied = tax_return;
+    if (!clear_schedule_d_lines(disk, emptied)) return false;
+    if (!clear_schedule_e_lines(disk, emptied)) {
+        std::ignore = toolkit::restore_file(disk, kScheduleDFile, earlier_d);
+        return false;
+    }
+    clear_form_1040(emptied);
+    clear_schedule_c(emptied);
+    clear_schedule_se(emptied);
+    emptied.schedule_c_present = false;
+    emptied.schedule_se_present = false;
+    tax_return = emptied;
+    return true;
 }
 
 }  // namespace taxdata

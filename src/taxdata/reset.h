@@ -16,6 +16,7 @@ void clear_schedule_se(TaxReturn& tax_return);
 [[nodiscard]] bool clear_schedule_e_lines(toolkit::Disk& disk, TaxReturn& tax_return);
 
 // All of the above. Schedules C and SE are no longer part of the return afterwards.
+// After a failure the return stays whole: a schedule that cannot be deleted must not pass to the next one.
 [[nodiscard]] bool clear_return(toolkit::Disk& disk, TaxReturn& tax_return);
 
 }  // namespace taxdata
