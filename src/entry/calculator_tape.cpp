@@ -61,7 +61,9 @@ Head ask_for_head() {
 
 }  // namespace
 
-Tape::Tape(platform::Machine& machine) : printer_(machine, printer::prompt_in_window) {}
+Tape::Tape(platform::Machine& machine) : printer_(machine, printer::prompt_in_window) {
+    printer_.leave_keys_alone();  // the calculator goes on whatever is pressed while the tape prints
+}
 
 void Tape::offer() {
     const std::string answer = Question(kTapeQuestion, 1).answer;

@@ -70,6 +70,7 @@ void Printer::begin_printout() {
 Outcome Printer::printer_send(std::string_view text) {
     if (!text.empty()) prompt_until_ready([&] { return ports_.write(port(), text); });
     if (given_up_) return Outcome::stopped;
+    if (!polls_keys_) return Outcome::printed;
 
     const Key key = toolkit::poll_key();
     if (key == Key::space) toolkit::read_key();

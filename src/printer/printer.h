@@ -34,6 +34,9 @@ public:
     void begin_printout();
     // For the printouts that begin from now on.
     void set_letter_quality(bool on) { letter_quality_ = on; }
+    // A printout that nothing can stop, such as the calculator's tape, leaves the keys to their program,
+    // so that what the user types while it prints is not lost.
+    void leave_keys_alone() { polls_keys_ = false; }
 
     // Sends the text, then takes a key if one is waiting: Esc asks to stop, a space pauses until the next.
     // A write that fails brings the prompt, and goes on where it broke off unless the user gives up.
@@ -61,6 +64,7 @@ private:
     TroublePrompt prompt_;
     PrinterCodes codes_;
     bool letter_quality_ = false;
+    bool polls_keys_ = true;
     bool given_up_ = false;
 };
 

@@ -90,6 +90,15 @@ TEST_F(CalculatorTest, TheTapeRecordsEveryStep) {
                          "\r\n\f"));
 }
 
+TEST_F(CalculatorTest, KeysTypedWhileTheTapePrintsAreAllCounted) {
+    type(kWithTape);
+    then([&] { keyboard.type_ahead("9<Enter><Enter>12<Enter>*<Enter>"); });
+    run();
+    EXPECT_EQ(result, "    108.00");
+    EXPECT_THAT(printers.lpt1,
+                EndsWith(" *      12.00\r\n   ==========\r\n       108.00   subtotal\r\n\r\n\r\n\f"));
+}
+
 TEST_F(CalculatorTest, TheTapeTurnsThePageAfterSixtyOneLines) {
     type(kWithTape);
     type("<Enter*108>");  // the head is 6 lines, and each entry takes two keys
