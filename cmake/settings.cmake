@@ -11,7 +11,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options(-Wno-restrict)  # a false alarm on every optimised "text" + std::string
+    # A false alarm on every optimised "text" + std::string. Only there, so that clang-tidy can read the
+    # flags of the debug build.
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
 endif()
 if(FILER_WERROR)
     add_compile_options(-Werror)
