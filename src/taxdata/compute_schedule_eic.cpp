@@ -62,7 +62,9 @@ float health_insurance_credit(Form1040Record& form, float earned_income, float a
     const float line12 = enter(form.eic_line12, eic_health_credit(earned_income));
     const float line13 = enter(form.eic_line13, phasing_out ? eic_health_credit(modified_agi) : 0);
     const float line14 = enter(form.eic_line14, phasing_out ? smaller(line12, line13) : line12);
-    return enter(form.eic_health_credit, smaller(line14, value(form.eic_health_premiums)));
+    // Premiums mistyped as negative give no credit; a negative one would lower the earned income credit
+    // and raise the health insurance deduction of line 26 beyond its quarter of the premiums.
+    return enter(form.eic_health_credit, not_below_zero(smaller(line14, value(form.eic_health_premiums))));
 }
 
 // Lines 17 to 19. A child for whom the child care credit is claimed earns no extra credit.

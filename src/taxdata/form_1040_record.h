@@ -15,7 +15,8 @@ enum class FormFlag {
     schedule_eic = 6,
     print_pass = 9,  // "0" on the first copy of a print job, "1" on the later ones
     schedule_se = 11,
-    // Nothing sets these; they are only cleared along with their schedule.
+    // Nothing puts a "1" in these. The first, second and last are cleared along with their schedule;
+    // Schedule E's computation writes "0" into the third, which only a new return clears.
     schedule_c_spare1 = 19,
     schedule_e_spare1 = 22,
     schedule_e_spare2 = 27,

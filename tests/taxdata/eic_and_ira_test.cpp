@@ -66,6 +66,10 @@ TEST_F(ScheduleEic, EachPartHasItsOwnCondition) {
     expect_lines(
         {{f.eic_line14, 465}, {f.eic_health_credit, 100}, {f.eic_line17, 0}, {f.eic_payment, 1'534}});
 
+    put(f.eic_health_premiums, -100);
+    compute_with_agi(10'000);
+    expect_lines({{f.eic_health_credit, 0}, {f.eic_payment, 1'434}});
+
     f.eic_health_premiums.clear();
     f.eic_child_care_2441.clear();
     f.eic_children[1].birth_year.set("1992");
