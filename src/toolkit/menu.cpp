@@ -29,7 +29,6 @@ public:
 
     // The index of the entry that the user chooses; nothing on Esc.
     std::optional<int> await_choice() {
-        bring_window_to_front(window_.handle());
         while (true) {
             draw(HotKeys::bright);
             const Key key = read_key();
@@ -39,6 +38,9 @@ public:
         draw(HotKeys::plain);
         return selected_;
     }
+
+    // Over whatever an entry's action has left on the screen.
+    void raise() const { bring_window_to_front(window_.handle()); }
 
 private:
     enum class HotKeys { plain, bright };
@@ -88,6 +90,7 @@ void detail::run_menu(std::span<const std::string_view> texts, Position start, A
     Menu menu(texts, start, attr, highlight);
     while (const std::optional<int> index = menu.await_choice()) {
         if (choose(*index)) return;
+        menu.raise();
 
         // A key typed ahead was meant for the action that has just ended; it and the next are dropped.
         if (poll_key() != Key::none) read_key();

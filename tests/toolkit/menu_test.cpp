@@ -74,12 +74,26 @@ TEST_F(PopupMenu, StaysOnTheSameEntryUntilItsActionGivesAResult) {
     EXPECT_EQ(choose("t"), Choice::tape);
 }
 
-TEST_F(PopupMenu, AKeyTypedDuringAnActionIsDroppedWithTheNext) {
+TEST_F(PopupMenu, AKeyTypedDuringAnActionIsDroppedWithTheNextOverTheMenu) {
+    WindowHandle left_open = kNoWindow;
     items[0].action = [&] {
+        left_open = open_window({1, 1, 20, 6}, popup_style());
         keyboard.type_ahead("t");
         return Choice::none;
     };
-    EXPECT_EQ(choose("lqf"), Choice::form);
+    keyboard.type("l");
+    see_picture(R"(
+┌────────────┐───────┐
+│Load a file │       │
+│seT printer │       │
+│Form 1040   │       │
+│Quit        │       │
+└────────────┘       │
+│                    │
+└────────────────────┘
+)");
+    EXPECT_EQ(choose("qf"), Choice::form);
+    close_window(left_open);
 }
 
 TEST_F(PopupMenu, WithoutEntriesWaitsForEsc) {
