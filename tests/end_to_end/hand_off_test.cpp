@@ -1,3 +1,9 @@
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
 #include "end_to_end/installed_test.h"
 
 namespace end_to_end {
@@ -6,6 +12,23 @@ namespace {
 namespace fs = std::filesystem;
 
 using HandOffToEditor = InstalledTest;
+
+// The program that `parent` has started and waits for, or 0.
+pid_t child_of(pid_t parent) {
+    std::error_code error;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
+        std::string facts;
+        std::getline(std::ifstream(process.path() / "stat"), facts);
+        const std::size_t name_end = facts.rfind(") ");
+        if (name_end == std::string::npos) continue;
+        std::istringstream after_name(facts.substr(name_end + 2));
+        char state = 0;
+        pid_t its_parent = 0;
+        if (after_name >> state >> its_parent && its_parent == parent)
+            return std::stoi(process.path().filename());
+    }
+    return 0;
+}
 
 constexpr std::string_view kToLine13 = "<PgDn*2><Down*7>";
 constexpr int kLine13Row = 16;
@@ -68,6 +91,27 @@ TEST_F(HandOffToEditor, ALeftoverExeStillStartsAndAMissingEditorIsReported) {
     fs::remove(folder.path() / "suppedit.exe");
     filer.type("<Alt+M>fd").wait_for("File suppedit not found.").type(" ");
     leave(filer);
+}
+
+TEST_F(HandOffToEditor, AnEditorKilledOnItsPageLeavesAWorkingScreenAndTheReturnAsItWas) {
+    TestedProgram filer = folder.start();
+    filer.type(std::string(kToLine13) + "<Alt+F><Down*5>5000<Enter>3000<Enter><Esc>");
+    filer.wait_for("Sch D).........?       2000");
+    const std::string schedule = folder.read("schd.x");
+
+    filer.type("<Alt+F><Down*5><Del*10>9000<Enter>").wait_for("      9000");
+    const pid_t editor = child_of(filer.terminal().pid());
+    ASSERT_GT(editor, 0);
+    ASSERT_EQ(::kill(editor, SIGKILL), 0);
+    filer.wait_for("Unknown Error").type(" ").wait_until_gone("Unknown Error");
+
+    EXPECT_FALSE(filer.screen().shows("SCH-D"));
+    EXPECT_EQ(filer.screen().cursor_position().row, kLine13Row);
+    filer.type("<F1>").wait_for("Total Income..............       2000");
+    filer.type(" ").wait_for("Sch D).........?       2000");
+    EXPECT_EQ(folder.read("schd.x"), schedule);
+    leave(filer);
+    expect_programs_put_away();
 }
 
 TEST_F(HandOffToEditor, AnEditorThatDiesBetweenItsWritesLeavesTheReturnAsItWas) {

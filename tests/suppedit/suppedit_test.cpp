@@ -55,6 +55,29 @@ TEST_F(Suppedit, ASaleInTheWrongPartGetsAWarningAndTheCursorGoesOn) {
     EXPECT_EQ(answer().schd_capital_gain.text(), "     -3000");
 }
 
+TEST_F(Suppedit, PagesTurnRoundAndTheCursorComesBackToItsField) {
+    type("<PgUp>");
+    see_cursor_at("  4  Total 2119");  // the first page again, from its last field
+    type("<Enter>");
+    see_cursor_at("  5  Net ST loss");
+    type("<Up>");
+    see_cursor_at("  4  Total 2119");
+    type("<PgDn*5>");
+    see("PART V LONG-TERM");
+    type("<PgDn><Down*2>Bonds<F1>");
+    see("SCH D CAPITAL GAINS");
+    type(" <Alt+C>n<Enter>");
+    see("Precision:");
+    type("<Esc>");
+    see_cursor_at("1 Bonds");
+    run("98", "<Esc>");
+    EXPECT_EQ(taxdata::record_at<taxdata::ScheduleDRecord>(disk.files["schd.x"])
+                  .value()
+                  .sales[0]
+                  .description.text(),
+              "Bonds");
+}
+
 TEST_F(Suppedit, WithoutAScheduleToEditItEndsAtOnce) {
     EXPECT_EQ(run_schedule_editor(machine), 0);
     EXPECT_EQ(run("97", ""), 97);
