@@ -72,12 +72,22 @@ TEST_F(HandOff, BothProgramsReportTheSameFigures) {
 
 TEST_F(HandOff, ALeftoverHandOffFileIsNeverUsed) {
     disk.files["suppedit.tmp"] = taxdata::bytes_of(testing_support::every_schedule_return().form);
-    disk.free_space = 4'338;
-    type("<Alt+M>fd");
-    see("Insufficient disk space.");
-    type(" ");
-    see("FILE:      NEW.R93");
-    see("First name & initial  ____");
+    const std::pair<std::function<void()>, const char*> failures[] = {
+        {[this] { disk.free_space = 4'338; }, "Insufficient disk space."},
+        {[this] {
+             disk.free_space = 4'339;
+             disk.should_fail = [](Operation operation, auto) { return operation == Operation::write; };
+         },
+         "Disk error. Error opening file."},
+    };
+    for (const auto& [fail, message] : failures) {
+        then(fail);
+        type("<Alt+M>fd");
+        see(message);
+        type(" ");
+        see("FILE:      NEW.R93");
+        see("First name & initial  ____");
+    }
     run();
     EXPECT_TRUE(programs.started.empty());
 }
