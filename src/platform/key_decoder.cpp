@@ -1,6 +1,7 @@
 #include "platform/key_decoder.h"
 
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -116,11 +117,12 @@ bool is_complete(std::string_view sequence) {
 }  // namespace
 
 Key KeyDecoder::feed(char byte, Time now) {
-    last_byte_time_ = now;
+    const Time previous_byte_time = std::exchange(last_byte_time_, now);
     switch (state_) {
         case State::between_keys: break;
         case State::after_return:
-            if (byte != '\n') break;
+            // A line feed long after is Ctrl-J, which the user meant as another Enter.
+            if (byte != '\n' || now - previous_byte_time >= kSequenceWait) break;
             state_ = State::between_keys;
             return Key::none;
         case State::escape: return follow_escape(byte);

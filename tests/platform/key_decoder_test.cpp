@@ -81,6 +81,11 @@ TEST(KeyDecoder, TimeTellsEscAndALetterFromAltAndTheLetter) {
     EXPECT_EQ(decode({"\033", "OH"}, 45ms), parse_keys("<Esc>OH"));
 }
 
+TEST(KeyDecoder, ALineFeedLongAfterAReturnIsAnotherEnter) {
+    EXPECT_EQ(decode({"\r", "\n"}, 20ms), parse_keys("<Enter>"));
+    EXPECT_EQ(decode({"\r", "\n"}, 1s), parse_keys("<Enter*2>"));
+}
+
 TEST(KeyDecoder, ASplitSequenceNeverTypes) {
     EXPECT_EQ(decode({"\033", "[", "6", "~"}, 20ms), parse_keys("<PgDn>"));
     EXPECT_EQ(decode({"\033[", "6", "~"}, 300ms), parse_keys("<PgDn>"));
