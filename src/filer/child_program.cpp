@@ -23,8 +23,12 @@ std::string exec_error_text(RunResult result, const std::string& name) {
     }
 }
 
+// The box leaves one column of margin, so a full-width message would spill its last dot onto the blank
+// line below.
+constexpr std::size_t kMessageRoom = 44;
+
 void show_exec_error(RunResult result, const std::string& name) {
-    entry::show_failure("ERROR", exec_error_text(result, name));
+    entry::show_failure("ERROR", exec_error_text(result, name).substr(0, kMessageRoom));
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST_F(HandOff, AnEditorThatDoesNotStartIsReported) {
         then([this, result = result] { editor = [result] { return result; }; });
         type("<Alt+M>fe");
         see(message);
+        then([this] { EXPECT_EQ(video.text_at(15, 6, 47), "│" + std::string(45, ' ') + "│"); });
         type(" ");
     }
     run();
