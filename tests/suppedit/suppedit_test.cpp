@@ -120,6 +120,9 @@ TEST_F(Suppedit, ChecksAnEntryAgainstTheRestOfTheSchedule) {
         {Schedule::d, {{d.sales[7].acquired, "1/15/92"}, {d.sales[7].sold, "1/16/93"}}, accepted},
         {Schedule::d, {{d.sales[15].acquired, "1/15/92"}, {d.sales[15].sold, "1/15/93"}}, held_short_term},
         {Schedule::d, {{d.sales[15].acquired, "1/15/93"}, {d.sales[15].sold, ""}}, accepted},
+        {Schedule::d, {{d.sales[0].sold, "6/1/93"}}, held_long_term},  // acquired in the year 0
+        {Schedule::d, {{d.sales[21].sold, "6/1/93"}}, accepted},
+        {Schedule::d, {{d.sales[22].acquired, "1/15/93"}, {d.sales[22].sold, "6/1/93"}}, accepted},
         {Schedule::e, {{e.ssn, "12"}}, invalid_ssn},
         {Schedule::e, {{e.personal_use_yes[1], "x"}, {e.personal_use_no[1], "X"}, {e.farm_rental, "1"}}, yes_and_no},
         {Schedule::e, {{e.partnerships[2].all_at_risk, "x"}, {e.partnerships[2].some_not_at_risk, "x"}}, two_methods},
@@ -133,6 +136,36 @@ TEST_F(Suppedit, ChecksAnEntryAgainstTheRestOfTheSchedule) {
         e = {};
         for (const auto& [field, text] : entries) field.set(text);
         EXPECT_EQ(check_schedule_field(editor, entries.back().first), code) << "case " << number++;
+    }
+}
+
+TEST_F(Suppedit, TotalsFollowWhenTheLastFieldOfABlockIsLeft) {
+    Editor editor{machine};
+    taxdata::ScheduleDRecord& d = editor.schedule_d;
+    taxdata::ScheduleERecord& e = editor.schedule_e;
+    const struct {
+        Schedule schedule;
+        SlotRef field;
+        bool totals;
+    } cases[] = {
+        {Schedule::d, d.sales[29].price, false},
+        {Schedule::d, d.sales[29].cost, true},
+        {Schedule::d, d.st_4684_loss, false},
+        {Schedule::d, d.lt_carryover, true},
+        {Schedule::e, e.property_amounts.line(17)[2], false},
+        {Schedule::e, e.property_amounts.line(3)[1], false},
+        {Schedule::e, e.property_amounts.line(12)[2], true},
+        {Schedule::e, e.farm_rental, true},
+    };
+    for (int number = 1; const auto& [schedule, field, totals] : cases) {
+        editor.active_schedule = schedule;
+        d = {};
+        e = {};
+        d.sales[0].price.set("100");
+        e.property_amounts.line(3)[0].set("100");
+        EXPECT_EQ(check_schedule_field(editor, field), CheckCode::accepted);
+        const toolkit::Amount& total = schedule == Schedule::d ? d.line18 : e.line40;
+        EXPECT_EQ(total.text(), totals ? "       100" : "") << "case " << number++;
     }
 }
 
