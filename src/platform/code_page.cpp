@@ -38,10 +38,22 @@ constexpr unsigned char kDelete = 127;
 }  // namespace
 
 std::string utf8_glyph(char character) {
+    std::string glyph;
+    append_utf8_glyph(glyph, character);
+    return glyph;
+}
+
+void append_utf8_glyph(std::string& out, char character) {
     const auto code = static_cast<unsigned char>(character);
-    if (code < kBelowBlank.size()) return std::string(kBelowBlank[code]);
-    if (code > kDelete) return std::string(kAboveAscii[code - kDelete - 1]);
-    return code == kDelete ? "⌂" : std::string(1, character);
+    if (code < kBelowBlank.size()) {
+        out += kBelowBlank[code];
+    } else if (code > kDelete) {
+        out += kAboveAscii[code - kDelete - 1];
+    } else if (code == kDelete) {
+        out += "⌂";
+    } else {
+        out += character;
+    }
 }
 
 char ascii_glyph(char character) {

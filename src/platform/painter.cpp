@@ -1,5 +1,7 @@
 #include "platform/painter.h"
 
+#include <charconv>
+
 #include "platform/code_page.h"
 
 namespace platform {
@@ -24,24 +26,44 @@ constexpr std::string_view kEraseBelow = "\x1b[J";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 
-std::string attribute_codes(Attribute attribute, Colours colours) {
+// Enough for a first screen of frames and colours, so that the output grows in one step.
+constexpr std::size_t kFullScreenBytes = 8192;
+
+void append_number(std::string& out, int number) {
+    std::array<char, 12> digits{};
+    const auto [end, error] = std::to_chars(digits.begin(), digits.end(), number);
+    out.append(digits.begin(), end);
+}
+
+// Straight onto the end of the output: a first screen changes attribute hundreds of times.
+void append_attribute_codes(std::string& out, Attribute attribute, Colours colours) {
     const int text = attribute % kColourCount;
     const int background = attribute / kColourCount;
     if (colours == Colours::fixed) {
-        return "\x1b[0;38;5;" + std::to_string(kFixedColours[text]) + ";48;5;" +
-               std::to_string(kFixedColours[background]) + 'm';
+        out += "\x1b[0;38;5;";
+        append_number(out, kFixedColours[text]);
+        out += ";48;5;";
+        append_number(out, kFixedColours[background]);
+    } else if (colours == Colours::themed) {
+        out += "\x1b[0;";
+        append_number(out, kThemedColours[text]);
+        out += ';';
+        append_number(out, kThemedColours[background] + kThemedBackgroundOffset);
+    } else {
+        // Like a monochrome adapter, which makes only a white background stand out.
+        out += "\x1b[0";
+        if (text >= kBright) out += ";1";
+        if (background % kBright == kWhite) out += ";7";
     }
-    if (colours == Colours::themed) {
-        return "\x1b[0;" + std::to_string(kThemedColours[text]) + ';' +
-               std::to_string(kThemedColours[background] + kThemedBackgroundOffset) + 'm';
-    }
-    // Like a monochrome adapter, which makes only a white background stand out.
-    return std::string("\x1b[0") + (text >= kBright ? ";1" : "") +
-           (background % kBright == kWhite ? ";7" : "") + 'm';
+    out += 'm';
 }
 
-std::string glyph(char character, TerminalStyle style) {
-    return style.is_utf8 ? utf8_glyph(character) : std::string(1, ascii_glyph(character));
+void append_glyph(std::string& out, char character, TerminalStyle style) {
+    if (style.is_utf8) {
+        append_utf8_glyph(out, character);
+    } else {
+        out += ascii_glyph(character);
+    }
 }
 
 bool is_on_screen(Position position) {
@@ -57,6 +79,7 @@ std::string as_one_update(std::string_view bytes) {
 
 std::string Painter::paint(const Frame& frame) {
     std::string out(knows_cells_ ? "" : kNoWrap);
+    if (!knows_cells_) out.reserve(kFullScreenBytes);
     for (int row = 1; row <= kScreenRows; ++row) paint_row(out, frame, row);
     cells_ = frame.cells;
     knows_cells_ = true;
@@ -83,7 +106,7 @@ void Painter::paint_row(std::string& out, const Frame& frame, int row) {
         if (knows_cells_ && cell == cells_[index]) continue;
         move_to(out, {col, row});
         use_attribute(out, cell.attribute);
-        out += glyph(cell.character, style_);
+        append_glyph(out, cell.character, style_);
         position_ = Position{col + 1, row};
     }
 }
@@ -103,18 +126,28 @@ void Painter::paint_cursor(std::string& out, const Frame& frame) {
 void Painter::move_to(std::string& out, Position position) {
     if (position == position_) return;
     position_ = position;
-    out += "\x1b[" + std::to_string(position.row) + ';' + std::to_string(position.col) + 'H';
+    out += "\x1b[";
+    append_number(out, position.row);
+    out += ';';
+    append_number(out, position.col);
+    out += 'H';
 }
 
 void Painter::use_attribute(std::string& out, Attribute attribute) {
     if (attribute == attribute_) return;
     attribute_ = attribute;
-    out += attribute_codes(attribute, style_.colours);
+    append_attribute_codes(out, attribute, style_.colours);
 }
 
 std::string plain_lines(std::string_view text, TerminalStyle style) {
     std::string out;
-    for (const char character : text) out += character == '\n' ? "\n" : glyph(character, style);
+    for (const char character : text) {
+        if (character == '\n') {
+            out += '\n';
+        } else {
+            append_glyph(out, character, style);
+        }
+    }
     return out;
 }
 
