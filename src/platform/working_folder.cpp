@@ -94,7 +94,12 @@ FileStatus WorkingFolder::replace(std::string_view source, std::string_view targ
 }
 
 FileStatus WorkingFolder::remove(std::string_view name) {
-    return status_of(::unlinkat(folder_.get(), actual_name(name).c_str(), 0));
+    // The name as typed is the usual case, and spares a look through the folder.
+    const std::string typed(name.substr(0, name.find_last_not_of(' ') + 1));
+    const FileStatus status = status_of(::unlinkat(folder_.get(), typed.c_str(), 0));
+    if (status != FileStatus::missing) return status;
+    const std::string actual = actual_name(name);
+    return actual == typed ? status : status_of(::unlinkat(folder_.get(), actual.c_str(), 0));
 }
 
 bool WorkingFolder::exists(std::string_view name) {
@@ -102,10 +107,16 @@ bool WorkingFolder::exists(std::string_view name) {
 }
 
 std::vector<std::string> WorkingFolder::list() {
-    std::vector<std::string> names = entries();
-    std::erase_if(names, [this](const std::string& name) {
+    std::vector<std::string> names;
+    for_each_entry([&](const dirent& entry) {
+        // Only a link, or a file system that does not say, needs a look at the file itself.
+        if (entry.d_type != DT_REG && entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return;
         struct stat info {};
-        return ::fstatat(folder_.get(), name.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode);
+        if (entry.d_type != DT_REG &&
+            (::fstatat(folder_.get(), entry.d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))) {
+            return;
+        }
+        names.emplace_back(entry.d_name);
     });
     return names;
 }
@@ -125,13 +136,16 @@ bool WorkingFolder::has_entry(const std::string& exact_name) const {
 
 std::vector<std::string> WorkingFolder::entries() const {
     std::vector<std::string> names;
-    const int number = ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (number < 0) return names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(number), ::closedir);
-    while (const dirent* entry = listing ? ::readdir(listing.get()) : nullptr) {
-        names.emplace_back(entry->d_name);
-    }
+    for_each_entry([&](const dirent& entry) { names.emplace_back(entry.d_name); });
     return names;
+}
+
+void WorkingFolder::for_each_entry(const std::function<void(const dirent&)>& visit) const {
+    const int number = ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (number < 0) return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(number), ::closedir);
+    if (!listing) ::close(number);
+    while (const dirent* entry = listing ? ::readdir(listing.get()) : nullptr) visit(*entry);
 }
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 // The real disk: the folder that the program was started in.
 #pragma once
 
+#include <functional>
+
 #include "platform/disk.h"
 #include "platform/file_descriptor.h"
+
+struct dirent;
 
 namespace platform {
 
@@ -31,6 +35,7 @@ public:
 private:
     [[nodiscard]] bool has_entry(const std::string& exact_name) const;
     [[nodiscard]] std::vector<std::string> entries() const;
+    void for_each_entry(const std::function<void(const dirent&)>& visit) const;
 
     FileDescriptor folder_;
 };

@@ -51,6 +51,13 @@ TEST_F(RealFolder, TellsMissingFromFailedAndListsOnlyRegularFiles) {
     EXPECT_EQ(disk.read("pipe.r93").status, FileStatus::failed);
     EXPECT_EQ(disk.write("folder.r93", "x"), FileStatus::failed);
     EXPECT_THAT(disk.list(), testing::IsEmpty());
+
+    // A link counts as what it leads to.
+    folder.write("file.r93", "x");
+    fs::create_symlink("file.r93", folder.path() / "link.r93");
+    fs::create_symlink("folder.r93", folder.path() / "to_folder.r93");
+    fs::create_symlink("gone.r93", folder.path() / "dangling.r93");
+    EXPECT_THAT(disk.list(), testing::UnorderedElementsAre("file.r93", "link.r93"));
 }
 
 TEST_F(RealFolder, RenameNeverOverwrites) {
