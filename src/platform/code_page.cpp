@@ -34,33 +34,54 @@ static_assert(kBelowBlankInAscii.size() == kBelowBlank.size() && kAboveAsciiInAs
 // clang-format on
 
 constexpr unsigned char kDelete = 127;
+constexpr std::string_view kDeleteGlyph = "⌂";
 
-}  // namespace
-
-std::string utf8_glyph(char character) {
-    std::string glyph;
-    append_utf8_glyph(glyph, character);
-    return glyph;
-}
-
-void append_utf8_glyph(std::string& out, char character) {
-    const auto code = static_cast<unsigned char>(character);
-    if (code < kBelowBlank.size()) {
-        out += kBelowBlank[code];
-    } else if (code > kDelete) {
-        out += kAboveAscii[code - kDelete - 1];
-    } else if (code == kDelete) {
-        out += "⌂";
-    } else {
-        out += character;
-    }
-}
-
-char ascii_glyph(char character) {
+constexpr char ascii_of(char character) {
     const auto code = static_cast<unsigned char>(character);
     if (code < kBelowBlank.size()) return kBelowBlankInAscii[code];
     if (code > kDelete) return kAboveAsciiInAscii[code - kDelete - 1];
     return code == kDelete ? '^' : character;
+}
+
+constexpr std::string_view utf8_of(const char& character) {
+    const auto code = static_cast<unsigned char>(character);
+    if (code < kBelowBlank.size()) return kBelowBlank[code];
+    if (code > kDelete) return kAboveAscii[code - kDelete - 1];
+    return code == kDelete ? kDeleteGlyph : std::string_view(&character, 1);
+}
+
+using GlyphTable = std::array<Glyph, kCharacterCount>;
+
+// Looked up for every cell of every screen, so worked out by the compiler, which also finds any glyph
+// too long for its slot.
+constexpr GlyphTable glyph_table(bool utf8) {
+    GlyphTable table{};
+    for (std::size_t code = 0; code < table.size(); ++code) {
+        const char character = static_cast<char>(code);
+        const char ascii = ascii_of(character);
+        const std::string_view bytes = utf8 ? utf8_of(character) : std::string_view(&ascii, 1);
+        std::ranges::copy(bytes, table.at(code).bytes.begin());
+        table.at(code).size = static_cast<std::uint8_t>(bytes.size());
+    }
+    return table;
+}
+
+constexpr GlyphTable kUtf8Glyphs = glyph_table(true);
+constexpr GlyphTable kAsciiGlyphs = glyph_table(false);
+
+}  // namespace
+
+char ascii_glyph(char character) {
+    return ascii_of(character);
+}
+
+const Glyph& glyph_of(char character, bool utf8) {
+    return (utf8 ? kUtf8Glyphs : kAsciiGlyphs)[static_cast<unsigned char>(character)];
+}
+
+std::string utf8_glyph(char character) {
+    const Glyph& glyph = glyph_of(character, true);
+    return {glyph.bytes.data(), glyph.size};
 }
 
 std::string cp437_text(std::string_view utf8) {

@@ -1,6 +1,8 @@
 #include "platform/painter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "platform/code_page.h"
 
@@ -58,14 +60,6 @@ void append_attribute_codes(std::string& out, Attribute attribute, Colours colou
     out += 'm';
 }
 
-void append_glyph(std::string& out, char character, TerminalStyle style) {
-    if (style.is_utf8) {
-        append_utf8_glyph(out, character);
-    } else {
-        out += ascii_glyph(character);
-    }
-}
-
 bool is_on_screen(Position position) {
     return position.col >= 1 && position.col <= kScreenCols && position.row >= 1 &&
            position.row <= kScreenRows;
@@ -100,15 +94,26 @@ void Painter::paint_row(std::string& out, const Frame& frame, int row) {
         use_attribute(out, Cell{}.attribute);
         out += row < kScreenRows ? kEraseLine : kEraseBelow;
     }
+    // The glyphs of neighbouring cells of one colour go out together.
+    std::array<char, kScreenCols * kLongestGlyph> glyphs{};
+    std::size_t pending = 0;
+    const auto send_glyphs = [&] { out.append(glyphs.data(), std::exchange(pending, 0)); };
+
+    const int first = (row - 1) * kScreenCols;
     for (int col = 1; col <= kScreenCols; ++col) {
-        const int index = (row - 1) * kScreenCols + col - 1;
-        const Cell cell = frame.cells[index];
-        if (knows_cells_ && cell == cells_[index]) continue;
-        move_to(out, {col, row});
-        use_attribute(out, cell.attribute);
-        append_glyph(out, cell.character, style_);
+        const Cell cell = frame.cells[first + col - 1];
+        if (knows_cells_ && cell == cells_[first + col - 1]) continue;
+        if (position_ != Position{col, row} || attribute_ != cell.attribute) {
+            send_glyphs();
+            move_to(out, {col, row});
+            use_attribute(out, cell.attribute);
+        }
+        const Glyph& glyph = glyph_of(cell.character, style_.is_utf8);
+        std::ranges::copy(glyph.bytes, glyphs.begin() + static_cast<std::ptrdiff_t>(pending));
+        pending += glyph.size;
         position_ = Position{col + 1, row};
     }
+    send_glyphs();
 }
 
 void Painter::paint_cursor(std::string& out, const Frame& frame) {
@@ -142,11 +147,8 @@ void Painter::use_attribute(std::string& out, Attribute attribute) {
 std::string plain_lines(std::string_view text, TerminalStyle style) {
     std::string out;
     for (const char character : text) {
-        if (character == '\n') {
-            out += '\n';
-        } else {
-            append_glyph(out, character, style);
-        }
+        const Glyph& glyph = glyph_of(character, style.is_utf8);
+        out += character == '\n' ? "\n" : std::string_view(glyph.bytes.data(), glyph.size);
     }
     return out;
 }
