@@ -24,10 +24,7 @@ constexpr toolkit::MessageBox kExitQuestion{.area = {1, 3, 22, 3}, .lines = {{{2
 
 // Schedules D and E of one run must not turn up in the next one's return, nor half-written files linger.
 void delete_schedule_files(toolkit::Disk& disk) {
-    for (const std::string_view name : {taxdata::kScheduleDFile, taxdata::kScheduleEFile, kScheduleFFile}) {
-        toolkit::delete_file(disk, name);
-    }
-    toolkit::delete_staged_files(disk);
+    toolkit::delete_leftover_files(disk, {taxdata::kScheduleDFile, taxdata::kScheduleEFile, kScheduleFFile});
 }
 
 bool wants_to_exit() {

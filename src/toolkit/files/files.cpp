@@ -80,9 +80,12 @@ bool StagedFile::commit() {
     return committed_;
 }
 
-void delete_staged_files(Disk& disk) {
-    for (const std::string& name : disk.list()) {
-        if (name.ends_with(kStagedSuffix)) delete_file(disk, name);
+void delete_leftover_files(Disk& disk, std::initializer_list<std::string_view> names) {
+    for (const std::string& present : disk.list()) {
+        const std::string folded = platform::folded_file_name(present);
+        const bool is_named = std::ranges::any_of(
+            names, [&](std::string_view name) { return platform::folded_file_name(name) == folded; });
+        if (is_named || present.ends_with(kStagedSuffix)) delete_file(disk, present);
     }
 }
 

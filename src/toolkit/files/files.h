@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,9 @@ private:
     bool committed_ = false;
 };
 
-// Deletes the temporary files of writes that a crash cut short.
-void delete_staged_files(Disk& disk);
+// Deletes the files of these names, whatever their case, and the temporary files of writes that a crash
+// cut short: all in one look through the folder.
+void delete_leftover_files(Disk& disk, std::initializer_list<std::string_view> names = {});
 
 enum class WriteResult { disk_error = 0, written = 1, disk_full = 2 };
 

@@ -36,8 +36,10 @@ TEST(Files, WhatACrashLeftOfAWriteCanBeSweptUp) {
     ASSERT_EQ(disk.files.size(), 2);
 
     disk.should_fail = nullptr;
-    delete_staged_files(disk);
-    EXPECT_THAT(disk.files, ElementsAre(testing::Pair("A.R93", "old")));
+    disk.files["SCHD.X"] = "";
+    disk.files["sche.x"] = "";
+    delete_leftover_files(disk, {"schd.x"});
+    EXPECT_THAT(disk.files, ElementsAre(testing::Pair("A.R93", "old"), testing::Pair("sche.x", "")));
 }
 
 }  // namespace
