@@ -45,10 +45,19 @@ void on_fatal_signal(void (*last_act)()) {
     action.sa_handler = handle_fatal_signal;
     action.sa_flags = SA_ONSTACK;
     ::sigfillset(&action.sa_mask);
+    // One call a signal, as every start makes them. A signal that our parent has us ignore stays ignored,
+    // and is held back meanwhile, so that it cannot find our handler in between.
+    sigset_t fatal_signals;
+    ::sigemptyset(&fatal_signals);
+    for (const int number : kFatalSignals) ::sigaddset(&fatal_signals, number);
+    sigset_t earlier_mask;
+    ::sigprocmask(SIG_BLOCK, &fatal_signals, &earlier_mask);
     for (const int number : kFatalSignals) {
-        ::sigaction(number, nullptr, &g_earlier_actions[number]);
-        if (g_earlier_actions[number].sa_handler != SIG_IGN) ::sigaction(number, &action, nullptr);
+        struct sigaction& earlier = g_earlier_actions[number];
+        ::sigaction(number, &action, &earlier);
+        if (earlier.sa_handler == SIG_IGN) ::sigaction(number, &earlier, nullptr);
     }
+    ::sigprocmask(SIG_SETMASK, &earlier_mask, nullptr);
 }
 
 JobSignals::JobSignals() {
