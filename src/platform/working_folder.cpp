@@ -8,15 +8,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
-#include <memory>
 
 namespace platform {
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
+
+// Room for the entries of a folder with two hundred returns in one call; a larger one takes more.
+constexpr std::size_t kListingBuffer = std::size_t{8} * 1024;
 
 // No file of ours comes near this size; a stray giant must not fill the memory.
 constexpr off_t kLargestFile = off_t{1} << 20;
@@ -108,7 +111,7 @@ bool WorkingFolder::exists(std::string_view name) {
 
 std::vector<std::string> WorkingFolder::list() {
     std::vector<std::string> names;
-    for_each_entry([&](const dirent& entry) {
+    for_each_entry([&](const dirent64& entry) {
         // Only a link, or a file system that does not say, needs a look at the file itself.
         if (entry.d_type != DT_REG && entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return;
         struct stat info {};
@@ -136,16 +139,23 @@ bool WorkingFolder::has_entry(const std::string& exact_name) const {
 
 std::vector<std::string> WorkingFolder::entries() const {
     std::vector<std::string> names;
-    for_each_entry([&](const dirent& entry) { names.emplace_back(entry.d_name); });
+    for_each_entry([&](const dirent64& entry) { names.emplace_back(entry.d_name); });
     return names;
 }
 
-void WorkingFolder::for_each_entry(const std::function<void(const dirent&)>& visit) const {
-    const int number = ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (number < 0) return;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(number), ::closedir);
-    if (!listing) ::close(number);
-    while (const dirent* entry = listing ? ::readdir(listing.get()) : nullptr) visit(*entry);
+void WorkingFolder::for_each_entry(const std::function<void(const dirent64&)>& visit) const {
+    // Straight from the folder: the usual stream of entries costs three more calls of the system, and
+    // every start and every file dialog lists the folder.
+    const FileDescriptor listing(::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing.is_open()) return;
+    alignas(dirent64) std::array<char, kListingBuffer> buffer;  // filled by the system before it is read
+    for (ssize_t length; (length = ::getdents64(listing.get(), buffer.data(), buffer.size())) > 0;) {
+        for (ssize_t at = 0; at < length;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(&buffer[static_cast<std::size_t>(at)]);
+            visit(*entry);
+            at += entry->d_reclen;
+        }
+    }
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/disk.h"
 #include "platform/file_descriptor.h"
 
-struct dirent;
+struct dirent64;
 
 namespace platform {
 
@@ -35,7 +35,7 @@ public:
 private:
     [[nodiscard]] bool has_entry(const std::string& exact_name) const;
     [[nodiscard]] std::vector<std::string> entries() const;
-    void for_each_entry(const std::function<void(const dirent&)>& visit) const;
+    void for_each_entry(const std::function<void(const dirent64&)>& visit) const;
 
     FileDescriptor folder_;
 };
