@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "platform/code_page.h"
@@ -88,18 +90,23 @@ std::string Painter::paint_notice(std::string_view line) {
 }
 
 void Painter::paint_row(std::string& out, const Frame& frame, int row) {
+    const int first = (row - 1) * kScreenCols;
     if (!knows_cells_) {
         // Blacks out what a larger window has beside and below the frame. Row by row, it does not flash.
         move_to(out, {1, row});
         use_attribute(out, Cell{}.attribute);
         out += row < kScreenRows ? kEraseLine : kEraseBelow;
+    } else if (std::memcmp(&frame.cells[first], &cells_[first], kScreenCols * sizeof(Cell)) == 0) {
+        // After a key most rows are as they were, and one comparison of their bytes passes over each.
+        static_assert(std::has_unique_object_representations_v<Cell>);
+        return;
     }
+
     // The glyphs of neighbouring cells of one colour go out together.
-    std::array<char, kScreenCols * kLongestGlyph> glyphs{};
+    std::array<char, kScreenCols * kLongestGlyph> glyphs;  // filled before it is sent
     std::size_t pending = 0;
     const auto send_glyphs = [&] { out.append(glyphs.data(), std::exchange(pending, 0)); };
 
-    const int first = (row - 1) * kScreenCols;
     for (int col = 1; col <= kScreenCols; ++col) {
         const Cell cell = frame.cells[first + col - 1];
         if (knows_cells_ && cell == cells_[first + col - 1]) continue;

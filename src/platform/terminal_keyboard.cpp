@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -64,7 +65,7 @@ Key TerminalKeyboard::poll() {
 Key TerminalKeyboard::next_waiting_key() {
     for (;;) {
         const Clock::time_point now = Clock::now();
-        const Waiting waiting = watch(signals_, 0);
+        const Waiting waiting = std::exchange(input_seen_, false) ? Waiting{true, false} : watch(signals_, 0);
         if (waiting.signal) {
             answer(signals_.take_request());
         } else if (!waiting.input) {
@@ -83,8 +84,9 @@ Key TerminalKeyboard::read_byte() {
     std::_Exit(EXIT_FAILURE);  // the terminal has gone, and the user with it
 }
 
-void TerminalKeyboard::wait_for_more() const {
-    watch(signals_, milliseconds_until(state_.decoder.deadline()));
+void TerminalKeyboard::wait_for_more() {
+    const Waiting waiting = watch(signals_, milliseconds_until(state_.decoder.deadline()));
+    input_seen_ = waiting.input && !waiting.signal;
 }
 
 void TerminalKeyboard::answer(JobSignals::Request request) {

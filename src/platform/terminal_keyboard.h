@@ -22,12 +22,14 @@ public:
 private:
     [[nodiscard]] Key next_waiting_key();
     [[nodiscard]] Key read_byte();
-    void wait_for_more() const;
+    void wait_for_more();
     void answer(JobSignals::Request request);
 
     TerminalState& state_;
     TerminalScreen& screen_;
     JobSignals& signals_;
+    // The last wait ended on typing and nothing else, so there is no need to look again.
+    bool input_seen_ = false;
 };
 
 }  // namespace platform

@@ -52,7 +52,10 @@ void TerminalScreen::clear_console_lines() {
 }
 
 std::string TerminalScreen::changes() {
-    if (!is_too_small()) return state_.painter.paint(state_.console_lines.laid_over(frame_));
+    if (!is_too_small()) {
+        if (state_.console_lines.is_empty()) return state_.painter.paint(frame_);
+        return state_.painter.paint(state_.console_lines.laid_over(frame_));
+    }
     return std::exchange(shows_notice_, true) ? "" : state_.painter.paint_notice(too_small_notice(size_));
 }
 
