@@ -50,11 +50,9 @@ constexpr std::string_view utf8_of(const char& character) {
     return code == kDelete ? kDeleteGlyph : std::string_view(&character, 1);
 }
 
-using GlyphTable = std::array<Glyph, kCharacterCount>;
-
 // Looked up for every cell of every screen, so worked out by the compiler, which also finds any glyph
 // too long for its slot.
-constexpr GlyphTable glyph_table(bool utf8) {
+constexpr GlyphTable make_glyph_table(bool utf8) {
     GlyphTable table{};
     for (std::size_t code = 0; code < table.size(); ++code) {
         const char character = static_cast<char>(code);
@@ -66,8 +64,8 @@ constexpr GlyphTable glyph_table(bool utf8) {
     return table;
 }
 
-constexpr GlyphTable kUtf8Glyphs = glyph_table(true);
-constexpr GlyphTable kAsciiGlyphs = glyph_table(false);
+constexpr GlyphTable kUtf8Glyphs = make_glyph_table(true);
+constexpr GlyphTable kAsciiGlyphs = make_glyph_table(false);
 
 }  // namespace
 
@@ -75,8 +73,12 @@ char ascii_glyph(char character) {
     return ascii_of(character);
 }
 
+const GlyphTable& glyph_table(bool utf8) {
+    return utf8 ? kUtf8Glyphs : kAsciiGlyphs;
+}
+
 const Glyph& glyph_of(char character, bool utf8) {
-    return (utf8 ? kUtf8Glyphs : kAsciiGlyphs)[static_cast<unsigned char>(character)];
+    return glyph_table(utf8)[static_cast<unsigned char>(character)];
 }
 
 std::string utf8_glyph(char character) {

@@ -22,6 +22,8 @@ struct Glyph {
     std::array<char, kLongestGlyph> bytes;
     std::uint8_t size;
 };
+using GlyphTable = std::array<Glyph, kCharacterCount>;
+[[nodiscard]] const GlyphTable& glyph_table(bool utf8);
 [[nodiscard]] const Glyph& glyph_of(char character, bool utf8);
 
 // The other way, so that a drawing can stand in the source as it looks.

@@ -1,6 +1,5 @@
 #include "platform/painter.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <type_traits>
@@ -106,6 +105,7 @@ void Painter::paint_row(std::string& out, const Frame& frame, int row) {
     std::array<char, kScreenCols * kLongestGlyph> glyphs;  // filled before it is sent
     std::size_t pending = 0;
     const auto send_glyphs = [&] { out.append(glyphs.data(), std::exchange(pending, 0)); };
+    const GlyphTable& table = glyph_table(style_.is_utf8);
 
     for (int col = 1; col <= kScreenCols; ++col) {
         const Cell cell = frame.cells[first + col - 1];
@@ -115,8 +115,9 @@ void Painter::paint_row(std::string& out, const Frame& frame, int row) {
             move_to(out, {col, row});
             use_attribute(out, cell.attribute);
         }
-        const Glyph& glyph = glyph_of(cell.character, style_.is_utf8);
-        std::ranges::copy(glyph.bytes, glyphs.begin() + static_cast<std::ptrdiff_t>(pending));
+        // All three bytes, whatever the glyph's length: a copy of fixed size takes no call.
+        const Glyph& glyph = table[static_cast<unsigned char>(cell.character)];
+        std::memcpy(&glyphs[pending], glyph.bytes.data(), kLongestGlyph);
         pending += glyph.size;
         position_ = Position{col + 1, row};
     }
