@@ -64,10 +64,9 @@ TerminalState& Terminal::find_state(Role role, TerminalStyle style) {
     if (role != Role::main_program) {
         if (TerminalState* inherited = inherited_terminal_state()) return *inherited;
     }
-    const TerminalState initial{::getpid(), TerminalModes(style, role != Role::console_child),
-                                Painter(style)};
-    if (TerminalState* shared = share_terminal_state(initial)) return *shared;
-    unshared_state_ = std::make_unique<TerminalState>(initial);
+    const bool has_screen = role != Role::console_child;
+    if (TerminalState* shared = share_terminal_state(style, has_screen)) return *shared;
+    unshared_state_ = std::make_unique<TerminalState>(initial_terminal_state(style, has_screen));
     return *unshared_state_;
 }
 

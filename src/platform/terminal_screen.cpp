@@ -31,7 +31,11 @@ void TerminalScreen::write(std::string_view text) {
 }
 
 void TerminalScreen::update() {
-    if (state_.modes.has_screen()) send_to_terminal(std::exchange(beeps_, {}) + changes());
+    if (!state_.modes.has_screen()) return;
+    // The beeps go in front, without a second copy of a whole screen's bytes.
+    std::string bytes = changes();
+    if (!beeps_.empty()) bytes.insert(0, std::exchange(beeps_, {}));
+    send_to_terminal(bytes);
 }
 
 void TerminalScreen::start_afresh() {

@@ -29,12 +29,17 @@ TerminalState* inherited_terminal_state() {
     return static_cast<TerminalState*>(map_state(file));
 }
 
-TerminalState* share_terminal_state(const TerminalState& initial) {
+TerminalState initial_terminal_state(TerminalStyle style, bool has_screen) {
+    return {::getpid(), TerminalModes(style, has_screen), Painter(style)};
+}
+
+TerminalState* share_terminal_state(TerminalStyle style, bool has_screen) {
     const int file = ::memfd_create("terminal", 0);  // stays open, for the children
     void* memory = ::ftruncate(file, sizeof(TerminalState)) == 0 ? map_state(file) : nullptr;
     if (memory == nullptr) return nullptr;
     ::setenv(kDescriptorVariable, std::to_string(file).c_str(), 1);
-    return new (memory) TerminalState(initial);
+    // Made where it stays: a copy would pass through pages of the stack that a start need not touch.
+    return new (memory) TerminalState(initial_terminal_state(style, has_screen));
 }
 
 }  // namespace platform

@@ -31,7 +31,10 @@ static_assert(std::is_trivially_copyable_v<TerminalState>, "a pointer would mean
 // That of the program which started this one, or null.
 [[nodiscard]] TerminalState* inherited_terminal_state();
 
-// A copy of `initial` that children will inherit, or null when the system has no memory to share.
-[[nodiscard]] TerminalState* share_terminal_state(const TerminalState& initial);
+// The state of a program that the user has started.
+[[nodiscard]] TerminalState initial_terminal_state(TerminalStyle style, bool has_screen);
+
+// Such a state that children will inherit, or null when the system has no memory to share.
+[[nodiscard]] TerminalState* share_terminal_state(TerminalStyle style, bool has_screen);
 
 }  // namespace platform
