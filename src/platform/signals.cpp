@@ -5,7 +5,7 @@
 
 #include <array>
 #include <csignal>
-#include <initializer_list>
+#include <span>
 
 #include "platform/terminal_device.h"
 
@@ -27,7 +27,7 @@ void handle_fatal_signal(int number) {
     ::raise(number);
 }
 
-sigset_t set_of(std::initializer_list<int> numbers) {
+sigset_t set_of(std::span<const int> numbers) {
     sigset_t set;
     ::sigemptyset(&set);
     for (const int number : numbers) ::sigaddset(&set, number);
@@ -47,9 +47,7 @@ void on_fatal_signal(void (*last_act)()) {
     ::sigfillset(&action.sa_mask);
     // One call a signal, as every start makes them. A signal that our parent has us ignore stays ignored,
     // and is held back meanwhile, so that it cannot find our handler in between.
-    sigset_t fatal_signals;
-    ::sigemptyset(&fatal_signals);
-    for (const int number : kFatalSignals) ::sigaddset(&fatal_signals, number);
+    const sigset_t fatal_signals = set_of(kFatalSignals);
     sigset_t earlier_mask;
     ::sigprocmask(SIG_BLOCK, &fatal_signals, &earlier_mask);
     for (const int number : kFatalSignals) {
@@ -61,7 +59,7 @@ void on_fatal_signal(void (*last_act)()) {
 }
 
 JobSignals::JobSignals() {
-    const sigset_t signals = set_of({SIGTSTP, SIGCONT, SIGWINCH});
+    const sigset_t signals = set_of(std::array{SIGTSTP, SIGCONT, SIGWINCH});
     ::sigprocmask(SIG_BLOCK, &signals, nullptr);
     queue_ = FileDescriptor(::signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC));
 }
@@ -73,7 +71,7 @@ JobSignals::Request JobSignals::take_request() {
 }
 
 void JobSignals::allow_stop(bool is_allowed) {
-    const sigset_t stop = set_of({SIGTSTP});
+    const sigset_t stop = set_of(std::array{SIGTSTP});
     ::sigprocmask(is_allowed ? SIG_UNBLOCK : SIG_BLOCK, &stop, nullptr);
 }
 
