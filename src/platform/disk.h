@@ -50,6 +50,9 @@ public:
     [[nodiscard]] virtual std::uint32_t free_bytes() = 0;
 };
 
+// The name as typed, without the trailing blanks that a DOS name may carry.
+std::string typed_file_name(std::string_view name);
+
 // The spelling under which two names are the same file: upper case, without trailing blanks.
 std::string folded_file_name(std::string_view name);
 

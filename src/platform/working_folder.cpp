@@ -39,7 +39,7 @@ bool WorkingFolder::claim() {
 }
 
 std::string WorkingFolder::actual_name(std::string_view name) const {
-    std::string typed(name.substr(0, name.find_last_not_of(' ') + 1));
+    std::string typed = typed_file_name(name);
     if (has_entry(typed)) return typed;
 
     const std::string wanted = folded_file_name(name);
@@ -98,7 +98,7 @@ FileStatus WorkingFolder::replace(std::string_view source, std::string_view targ
 
 FileStatus WorkingFolder::remove(std::string_view name) {
     // The name as typed is the usual case, and spares a look through the folder.
-    const std::string typed(name.substr(0, name.find_last_not_of(' ') + 1));
+    const std::string typed = typed_file_name(name);
     const FileStatus status = status_of(::unlinkat(folder_.get(), typed.c_str(), 0));
     if (status != FileStatus::missing) return status;
     const std::string actual = actual_name(name);
