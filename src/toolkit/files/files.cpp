@@ -81,10 +81,10 @@ bool StagedFile::commit() {
 }
 
 void delete_leftover_files(Disk& disk, std::initializer_list<std::string_view> names) {
+    std::vector<std::string> wanted;
+    for (const std::string_view name : names) wanted.push_back(platform::folded_file_name(name));
     for (const std::string& present : disk.list()) {
-        const std::string folded = platform::folded_file_name(present);
-        const bool is_named = std::ranges::any_of(
-            names, [&](std::string_view name) { return platform::folded_file_name(name) == folded; });
+        const bool is_named = std::ranges::find(wanted, platform::folded_file_name(present)) != wanted.end();
         if (is_named || present.ends_with(kStagedSuffix)) delete_file(disk, present);
     }
 }
