@@ -20,16 +20,16 @@ int count_checked(const auto&... boxes) {
 }
 
 HealthInsurance health_insurance(const Form1040Record& form) {
-    const float profit = value(form.schc_net_profit);
-    if (profit <= 0) return {};
-
     // Premiums that Schedule EIC already gives a credit for are deducted nowhere.
     const double premiums = value(form.se_health_premiums);
     const double credit = value(form.eic_health_credit);
     const float share = credit == 0 ? rounded(premiums * kDeductiblePremiumShare)
                                     : rounded(premiums - rounded(credit)) * kDeductiblePremiumShare;
+
+    // Line 26 needs a profit. Without one the premiums are all medical expenses on Schedule A.
+    const float profit = value(form.schc_net_profit);
     const float limit = rounded(profit) - rounded(value(form.keogh_sep)) / 2;
-    const float deduction = not_below_zero(smaller(share, limit));
+    const float deduction = profit > 0 ? not_below_zero(smaller(share, limit)) : 0;
     const float left_over = not_below_zero(rounded(premiums) - deduction - credit);
     return {.deduction = static_cast<float>(rounded(deduction)), .left_for_schedule_a = left_over};
 }

@@ -170,7 +170,9 @@ TEST(Form1040, HealthInsuranceDeductionStaysBetweenZeroAndItsLimit) {
              Case{10'000, 2'000, 20'000, 0, 5'000, 15'000},
              {3'000, 1'000, 20'000, 0, 2'500, 17'500},
              {10'000, 0, 1'000, 400, 150, 450},
-             {0, 0, 1'000, 0, 0, 0},
+             {0, 0, 1'000, 0, 0, 1'000},  // without a profit the premiums are medical expenses
+             {-2'000, 0, 3'000, 0, 0, 3'000},
+             {-2'000, 0, 1'000, 400, 0, 600},
              {1'000, 5'000, 2'000, 0, 0, 2'000},  // a Keogh deduction that makes the limit negative
              {10'000, 0, 100, 465, 0, 0},         // a credit above the premiums
          }) {

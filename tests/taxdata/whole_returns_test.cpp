@@ -1,4 +1,6 @@
 // The sample returns, line by line. Every figure here was worked on paper from the entries.
+#include <tuple>
+
 #include "lines.h"
 
 namespace taxdata {
@@ -184,6 +186,29 @@ TEST(WholeReturn, RetiredCouple) {
     EXPECT_EQ(f.age_blind_count.text(), "3");
     EXPECT_EQ(f.mark_tax_table.text(), "X");
     EXPECT_EQ(f.mark_itemized.text(), "");
+}
+
+TEST(WholeReturn, ABusinessLossLeavesTheHealthInsurancePremiumsToScheduleA) {
+    TaxReturn tax_return{.form = filing_as(kSingle), .schedule_c_present = true};
+    Form1040Record& f = tax_return.form;
+    f.exempt_self.set("x");
+    put(f.wages, 40'000);
+    put(tax_return.schedule_c.supplies, 2'000);
+    put(f.se_health_premiums, 3'000);
+    put(f.scha_medical, 4'000);
+    put(f.scha_state_local_taxes, 2'500);
+    std::ignore = recalculate_return(tax_return);
+    expect_lines({
+        {f.agi, 38'000},
+        {f.se_health_deduction, 0},
+        {f.se_premiums_not_deducted, 3'000},
+        {f.scha_medical_total, 7'000},
+        {f.scha_medical_floor, 2'850},
+        {f.scha_medical_deductible, 4'150},
+        {f.deduction, 6'650},
+        {f.taxable_income, 29'000},
+        {f.tax, 5'254},  // 15% of 22,100 and 28% of 6,925
+    });
 }
 
 }  // namespace
