@@ -47,12 +47,14 @@ float church_earnings(ScheduleSERecord& se) {
     return enter(se.line5b, earnings < kLeastTaxedChurchIncome ? 0 : earnings);
 }
 
-// Church income needs the long schedule, so profits that were entered on the short one must join it there.
-void move_profits_to_long_schedule(ScheduleSERecord& se) {
-    if (!all_zero(se.long_farm_profit, se.long_nonfarm_profit)) return;
-    if (all_zero(se.short_farm_profit, se.short_nonfarm_profit)) return;
+// Only one section is filed. When it is the long one, profits that were entered on the short one join it
+// there, unless the long one has profits of its own. Says whether any moved.
+bool move_profits_to_long_schedule(ScheduleSERecord& se) {
+    if (!all_zero(se.long_farm_profit, se.long_nonfarm_profit)) return false;
+    if (all_zero(se.short_farm_profit, se.short_nonfarm_profit)) return false;
     se.long_farm_profit = std::exchange(se.short_farm_profit, {});
     se.long_nonfarm_profit = std::exchange(se.short_nonfarm_profit, {});
+    return true;
 }
 
 // Part II, lines 16 to 19. A method stands in for the actual profit, so it is not figured beside one.
@@ -93,7 +95,20 @@ float medicare_tax(ScheduleSERecord& se, float earnings) {
     return enter(se.line14, rounded(smaller(earnings, line13) * kMedicareRate));
 }
 
-// Only one section is filed.
+struct LongSchedule {
+    bool due = false;  // its earnings or church income are enough to be taxed
+    float tax = 0;     // line 15
+};
+
+// Section B, lines 1 to 15.
+LongSchedule long_schedule(ScheduleSERecord& se, float line5b) {
+    const float line4c = net_earnings(se, line5b > 0);
+    const float line6 = enter(se.line6, line4c + line5b);
+    const float both_taxes = social_security_tax(se, line6) + medicare_tax(se, line6);
+    const bool due = line4c >= kLeastTaxedEarnings || line5b > 0;
+    return {.due = due, .tax = enter(se.long_se_tax, due ? both_taxes : 0)};
+}
+
 void strike_out_short_schedule(ScheduleSERecord& se) {
     se.short_farm_profit.clear();
     se.short_nonfarm_profit.clear();
@@ -105,18 +120,14 @@ void strike_out_short_schedule(ScheduleSERecord& se) {
 
 void compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form) {
     const float line5b = church_earnings(schedule);
-    if (line5b > 0) move_profits_to_long_schedule(schedule);
+    LongSchedule long_one = long_schedule(schedule, line5b);
+    // Profits that join the long schedule may stand in for an optional method, so it is figured again.
+    if (long_one.due && move_profits_to_long_schedule(schedule)) long_one = long_schedule(schedule, line5b);
     const float short_tax = short_schedule(schedule);
+    if (long_one.tax > 0) strike_out_short_schedule(schedule);
 
-    const float line4c = net_earnings(schedule, line5b > 0);
-    const float line6 = enter(schedule.line6, line4c + line5b);
-    const float both_taxes = social_security_tax(schedule, line6) + medicare_tax(schedule, line6);
-    const bool long_schedule_due = line4c >= kLeastTaxedEarnings || line5b > 0;
-    const float long_tax = enter(schedule.long_se_tax, long_schedule_due ? both_taxes : 0);
-    if (long_tax > 0) strike_out_short_schedule(schedule);
-
-    form.forms_in_use.set(FormFlag::schedule_se, long_schedule_due || short_tax > 0);
-    form.se_tax = long_tax > 0 ? schedule.long_se_tax : schedule.short_se_tax;
+    form.forms_in_use.set(FormFlag::schedule_se, long_one.due || short_tax > 0);
+    form.se_tax = long_one.tax > 0 ? schedule.long_se_tax : schedule.short_se_tax;
 }
 
 }  // namespace taxdata

@@ -136,6 +136,32 @@ TEST_F(ScheduleSE, ChurchIncomeTakesTheShortSchedulesProfitsAlong) {
     EXPECT_TRUE(se.short_farm_profit.empty() && se.short_nonfarm_profit.empty());
 }
 
+TEST_F(ScheduleSE, AnOptionalMethodTakesTheShortSchedulesProfitsAlongAndYieldsToThem) {
+    struct Case {
+        int short_farm, short_nonfarm, gross_farm, gross_nonfarm, tax;
+    };
+    for (const Case& c : {
+             Case{0, 10'000, 0, 1'200, 1'413},  // not 122 on the optional 800 alone
+             {10'000, 0, 3'000, 0, 1'413},      // not 244 on the optional 1,600 alone
+             {4'000, 6'000, 3'000, 1'200, 1'413},
+         }) {
+        se = {};
+        put(se.short_farm_profit, c.short_farm);
+        put(se.short_nonfarm_profit, c.short_nonfarm);
+        put(se.gross_farm_income, c.gross_farm);
+        put(se.gross_nonfarm_income, c.gross_nonfarm);
+        expect_tax(c.tax);
+        expect_lines({{se.long_farm_profit, c.short_farm}, {se.long_nonfarm_profit, c.short_nonfarm}});
+        expect_lines({{se.line4a, 9'235}, {se.line4b, 0}, {se.short_se_tax, 0}});
+        EXPECT_TRUE(se.short_farm_profit.empty() && se.short_nonfarm_profit.empty());
+
+        // Figured again, as every recalculation does, the return stays as it is.
+        const ScheduleSERecord once = se;
+        expect_tax(c.tax);
+        EXPECT_EQ(bytes_of(se), bytes_of(once));
+    }
+}
+
 TEST_F(ScheduleSE, OptionalMethodsShare1600AndYieldToActualProfits) {
     struct Case {
         int gross_farm, gross_nonfarm, line1, line2, line17, line18, line19;
