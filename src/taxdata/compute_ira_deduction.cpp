@@ -10,7 +10,10 @@ namespace taxdata {
 namespace {
 
 constexpr double kFullDeduction = 2'000;
-constexpr double kSpousalAddition = 250;
+// A couple with a spousal IRA deducts this much between them, at most what the spouse who works earned.
+constexpr double kFullSpousalDeduction = 2'250;
+// Below this much pay a spouse counts as not working.
+constexpr double kLeastCompensation = 250;
 
 // Under a retirement plan the deduction shrinks over this much income, in steps, down to a minimum.
 constexpr double kPhaseOutRange = 10'000;
@@ -34,20 +37,27 @@ float compensation(const Form1040Record& form) {
                if_positive(form.ira_other_compensation));
 }
 
-// Each spouse may deduct `allowance` or, if less, what he or she earned.
-void enter_maximums(Form1040Record& form, float allowance) {
+struct Allowances {
+    float each;     // for either spouse alone
+    float spousal;  // for a couple of whom only one works
+};
+
+// Each spouse may deduct an allowance or, if less, what he or she earned.
+void enter_maximums(Form1040Record& form, Allowances allowances) {
     const double own_earnings = value(form.ira_earned_income);
     const double spouse_earnings = value(form.ira_spouse_earned_income);
-    const float own = enter(form.ira_max_self, smaller(own_earnings, allowance));
-    const float spouse = enter(form.ira_max_spouse, smaller(spouse_earnings, allowance));
+    const float own = enter(form.ira_max_self, smaller(own_earnings, allowances.each));
+    const float spouse = enter(form.ira_max_spouse, smaller(spouse_earnings, allowances.each));
 
     if (!toolkit::is_checked(form.status_joint)) return;
-    if (spouse_earnings < kSpousalAddition && own > 0) enter(form.ira_max_spousal, own + kSpousalAddition);
-    if (own_earnings < kSpousalAddition && spouse > 0) enter(form.ira_max_spousal, spouse + kSpousalAddition);
+    if (spouse_earnings < kLeastCompensation && own > 0)
+        enter(form.ira_max_spousal, smaller(own_earnings, allowances.spousal));
+    if (own_earnings < kLeastCompensation && spouse > 0)
+        enter(form.ira_max_spousal, smaller(spouse_earnings, allowances.spousal));
 }
 
-float phased_out_allowance(float room_below_limit) {
-    const double share = rounded(smaller(room_below_limit, kPhaseOutRange) / kPhaseOutRange * kFullDeduction);
+float phased_out(float full, float room_below_limit) {
+    const double share = rounded(smaller(room_below_limit, kPhaseOutRange) / kPhaseOutRange * full);
     return larger(std::ceil(share / kPhaseOutStep) * kPhaseOutStep, kLeastPartialDeduction);
 }
 
@@ -56,7 +66,9 @@ void enter_maximums_under_a_plan(Form1040Record& form) {
     const float limit = enter(form.ira_agi_limit, figures_for(form, kSeparateLast).ira_agi_limit);
     const float modified_agi = enter(form.ira_modified_agi, sum(form.agi, if_positive(form.ira_deduction),
                                                                 if_positive(form.spouse_ira_deduction)));
-    if (modified_agi < limit) enter_maximums(form, phased_out_allowance(limit - modified_agi));
+    if (modified_agi >= limit) return;
+    const float room = limit - modified_agi;
+    enter_maximums(form, {phased_out(kFullDeduction, room), phased_out(kFullSpousalDeduction, room)});
 }
 
 }  // namespace
@@ -71,7 +83,7 @@ void compute_ira_deduction(Form1040Record& form) {
 
     for (Amount* line : results) enter(*line, 0);
     enter(form.ira_compensation, compensation(form));
-    if (is_no(form.ira_covered_by_plan)) enter_maximums(form, kFullDeduction);
+    if (is_no(form.ira_covered_by_plan)) enter_maximums(form, {kFullDeduction, kFullSpousalDeduction});
     if (is_yes(form.ira_covered_by_plan)) enter_maximums_under_a_plan(form);
 }
 

@@ -118,6 +118,25 @@ TEST(IraWorksheet, APlanPhasesTheDeductionOutInStepsOfTen) {
     }
 }
 
+TEST(IraWorksheet, ASpousalIraPhasesOutFrom2250) {
+    struct Case {
+        int agi, own_pay, own, spousal;
+    };
+    for (const auto [agi, own_pay, own, spousal] : {
+             Case{39'000, 30'000, 2'000, 2'250},
+             {45'000, 30'000, 1'000, 1'130},  // 1,125 raised to a step of 10
+             {49'000, 30'000, 200, 230},
+             {49'950, 30'000, 200, 200},
+             {45'000, 1'100, 1'000, 1'100},  // no more than was earned
+             {50'000, 30'000, 0, 0},
+         }) {
+        Form1040Record f = ira_worksheet(kJoint, "Y", own_pay, 0);
+        put(f.agi, agi);
+        compute_ira_deduction(f);
+        expect_lines({{f.ira_max_self, own}, {f.ira_max_spouse, 0}, {f.ira_max_spousal, spousal}});
+    }
+}
+
 TEST(IraWorksheet, ClaimingTheDeductionDoesNotMoveItsLimit) {
     Form1040Record f = ira_worksheet(kJoint, "Y", 9'000, 9'000);
     put(f.agi, 45'000 - 1'000 - 700);
@@ -134,7 +153,10 @@ TEST(IraWorksheet, WithoutAPlanOnlyEarningsLimitTheDeduction) {
     for (const Case& c : {Case{1'500, 3'000, 1'500, 2'000, 0},
                           {5'000, 249, 2'000, 249, 2'250},
                           {5'000, 250, 2'000, 250, 0},
-                          {0, 900, 0, 900, 1'150}}) {
+                          {0, 900, 0, 900, 900},  // no more than the spouse who works earned
+                          {1'000, 0, 1'000, 0, 1'000},
+                          {2'100, 0, 2'000, 0, 2'100},
+                          {30'000, 0, 2'000, 0, 2'250}}) {
         Form1040Record f = ira_worksheet(kJoint, "n", c.own_pay, c.spouse_pay);
         put(f.agi, 90'000);
         compute_ira_deduction(f);
