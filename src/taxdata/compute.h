@@ -28,7 +28,10 @@ using Warnings = std::vector<Warning>;
 
 // These two go by the AGI that stands on the form.
 void compute_ira_deduction(Form1040Record& form);
-void compute_schedule_eic(Form1040Record& form);
+
+// Whether Schedule EIC figures its health insurance credit, lines 12 to 16, or keeps the one on the form.
+enum class HealthCredit { figure, keep };
+void compute_schedule_eic(Form1040Record& form, HealthCredit health_credit = HealthCredit::figure);
 
 // Tables A, B and C of Schedule EIC.
 [[nodiscard]] std::int32_t eic_basic_credit(float income, int children);

@@ -80,12 +80,13 @@ float newborn_credit(Form1040Record& form, float earned_income, float agi) {
 }
 
 // Lines 4 to 20.
-float total_credit(Form1040Record& form, int children) {
+float total_credit(Form1040Record& form, int children, HealthCredit health_credit) {
     const float agi = value(form.agi);
     const float line7 =
         enter(form.eic_earned_income, sum(form.eic_wages, form.eic_nontaxable_income, form.eic_se_income));
     const float line11 = basic_credit(form, line7, agi, children);
-    const float line16 = health_insurance_credit(form, line7, agi);
+    const float line16 = health_credit == HealthCredit::keep ? value(form.eic_health_credit)
+                                                             : health_insurance_credit(form, line7, agi);
     const float line19 = newborn_credit(form, line7, agi);
     return enter(form.eic_total, sum(line11, line16, line19));
 }
@@ -105,14 +106,18 @@ std::int32_t eic_newborn_credit(float income) {
     return look_up(kNewborn, income);
 }
 
-void compute_schedule_eic(Form1040Record& form) {
+void compute_schedule_eic(Form1040Record& form, HealthCredit health_credit) {
+    const int children = qualifying_children(form);
+    const bool keep = health_credit == HealthCredit::keep && children > 0;
     for (Amount* line : {&form.eic_earned_income, &form.eic_line8, &form.eic_line10, &form.eic_basic_credit,
-                         &form.eic_line12, &form.eic_line13, &form.eic_line14, &form.eic_health_credit,
                          &form.eic_line17, &form.eic_line18, &form.eic_newborn_credit, &form.eic_total}) {
         enter(*line, 0);
     }
-    const int children = qualifying_children(form);
-    const float credit = children > 0 ? total_credit(form, children) : 0;
+    if (!keep) {
+        for (Amount* line : {&form.eic_line12, &form.eic_line13, &form.eic_line14, &form.eic_health_credit})
+            enter(*line, 0);
+    }
+    const float credit = children > 0 ? total_credit(form, children, health_credit) : 0;
 
     form.forms_in_use.set(FormFlag::schedule_eic, credit > 0);
     form.eic_payment = form.eic_total;

@@ -29,7 +29,8 @@ void compute_trial_return(Form1040Record& form) {
 }
 
 // The health insurance credit lowers the deduction of line 26, which raises the AGI, which can lower the
-// credit. Near an AGI of 12,200 two credits may take turns for ever; the smaller one is then claimed.
+// credit. Near an AGI of 12,200 two credits may take turns for ever; the smaller one is then claimed, and
+// the rest of the schedule goes by the AGI that comes with it.
 void settle_schedule_eic(Form1040Record& form) {
     form.eic_health_credit.clear();
     Form1040Record before;
@@ -40,6 +41,8 @@ void settle_schedule_eic(Form1040Record& form) {
         if (form.eic_health_credit == before.eic_health_credit) return;
     }
     if (value(before.eic_health_credit) < value(form.eic_health_credit)) form = before;
+    compute_trial_return(form);
+    compute_schedule_eic(form, HealthCredit::keep);
 }
 
 // A run that strikes out the short schedule's entries still shows their line 4; a second run clears it.

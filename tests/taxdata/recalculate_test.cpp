@@ -62,6 +62,40 @@ TEST(Recalculation, OfTwoCreditsThatTakeTurnsTheSmallerIsClaimed) {
     EXPECT_EQ(f.eic_credit, f.eic_total);
 }
 
+TEST(Recalculation, AHeldCreditLeavesTheRestOfScheduleEicToTheAgiThatComesWithIt) {
+    struct Case {
+        StatusBox status;
+        int wages, receipts, keogh, premiums, agi, held_credit, basic_credit;
+    };
+    for (const Case& c : {
+             // 465 makes an AGI of 12,200, where the credit is 458; 458 makes 12,198, where it is 465.
+             Case{kSingle, 12'084, 600, 0, 2'400, 12'198, 458, 1'434},
+             // 465 makes 12,216, where it is 340; 340 makes 12,185.
+             {kHead, 8'100, 20'000, 6'000, 40'000, 12'185, 340, 1'434},
+         }) {
+        TaxReturn tax_return{.form = filing_as(c.status), .schedule_c_present = true};
+        Form1040Record& f = tax_return.form;
+        f.eic_children[0].first_name.set("Ada");
+        f.eic_children[0].birth_year.set("1990");
+        put(f.wages, c.wages);
+        put(f.eic_wages, c.wages);
+        put(tax_return.schedule_c.gross_receipts, c.receipts);
+        put(f.keogh_sep, c.keogh);
+        put(f.se_health_premiums, c.premiums);
+        put(f.eic_health_premiums, 600);
+        note_forms_with_entries(tax_return);
+
+        const TaxReturn level = recalculated(tax_return);
+        const Form1040Record& l = level.form;
+        expect_lines(
+            {{l.agi, c.agi}, {l.eic_health_credit, c.held_credit}, {l.eic_basic_credit, c.basic_credit}});
+        expect_lines({{l.eic_line10, 0}, {l.eic_total, c.basic_credit + c.held_credit}});
+        EXPECT_EQ(l.eic_basic_credit, l.eic_line8);
+        EXPECT_EQ(l.eic_payment, l.eic_total);
+        EXPECT_TRUE(same(recalculated(level), level));
+    }
+}
+
 TEST(Recalculation, TheCreditThatAnEarlierRunLeftDoesNotSteerTheLoop) {
     // Here the loop would rest at 455 if it began there; from no credit it takes turns between 465 and 453.
     TaxReturn tax_return = self_employed_parent(925, 0, 3'300);
@@ -135,10 +169,15 @@ TEST(Recalculation, NearTheStartOfThePhaseOutOnlyTheEntriesDecide) {
         ASSERT_TRUE(same(recalculated(stale), level));
         ASSERT_TRUE(editor_agrees(stale.form, level));
 
-        // One more round changes nothing, unless it would raise a credit that is being held down.
+        // One more round changes nothing, unless it would raise a credit that is being held down. Even then
+        // the lines besides the health insurance credit go by the AGI on the form.
         Form1040Record next = level.form;
         compute_schedule_eic(next);
         if (bytes_of(next) == bytes_of(level.form)) continue;
+        for (const auto line : {&Form1040Record::eic_line8, &Form1040Record::eic_line10,
+                                &Form1040Record::eic_basic_credit, &Form1040Record::eic_newborn_credit}) {
+            ASSERT_EQ(next.*line, level.form.*line);
+        }
         ASSERT_GT(toolkit::read_amount(next.eic_health_credit),
                   toolkit::read_amount(level.form.eic_health_credit));
         ++taking_turns;
