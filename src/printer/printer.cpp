@@ -109,9 +109,16 @@ std::string Printer::format_underlined_field(toolkit::SlotRef field, int width) 
 
 std::string printable(std::string_view text) {
     constexpr unsigned char kDelete = 0x7F;
+    // The dot-matrix printers take these as control codes too: 0x8C ejects the page.
+    constexpr unsigned char kFirstHighControl = 0x80;
+    constexpr unsigned char kLastHighControl = 0x9F;
     std::string safe(text);
     std::ranges::replace_if(
-        safe, [](unsigned char c) { return c < ' ' || c == kDelete; }, ' ');
+        safe,
+        [](unsigned char c) {
+            return c < ' ' || c == kDelete || (c >= kFirstHighControl && c <= kLastHighControl);
+        },
+        ' ');
     return safe;
 }
 
