@@ -1,10 +1,13 @@
 #include "filer/print_return.h"
 
+#include <algorithm>
+
 #include "filer/child_program.h"
 #include "filer/file_dialogs.h"
 #include "platform/code_page.h"
 #include "printer/dialogs.h"
 #include "taxdata/return_file.h"
+#include "toolkit/text/strings.h"
 
 namespace filer {
 namespace {
@@ -74,7 +77,9 @@ std::optional<PrintSet> ask_print_set(Form1040Record& form) {
         form.print_set.set(answer);
         if (key == Key::escape) return std::nullopt;
 
-        const int number = toolkit::read_integer(answer);
+        // Digits alone name a set; a sign, a point or a blank is a slip, and is asked about again.
+        const bool all_digits = !answer.empty() && std::ranges::all_of(answer, toolkit::is_digit);
+        const int number = all_digits ? toolkit::read_integer(answer) : 0;
         if (number >= 1 && number <= std::ssize(kPrintSets)) return kPrintSets[number - 1];
         toolkit::beep();
         form.print_set.clear();

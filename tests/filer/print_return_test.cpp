@@ -50,15 +50,17 @@ TEST_F(PrintReturn, EachSetPrintsItsCopiesLetterQualityFirst) {
     EXPECT_THAT(box, testing::HasSubstr("║              Copy number 4  of 4              ║"));
 }
 
-TEST_F(PrintReturn, AsksAgainForASetThatDoesNotExistAndForAPrinterThatIsNotSetUp) {
+TEST_F(PrintReturn, AsksAgainForAnythingButTheNumberOfASetAndForAPrinterThatIsNotSetUp) {
     disk.files.erase("moxtel");
     type("<Alt+M>p");
     see("Enter the letter indicated for your printer type:");
-    type("h<Enter>1<Enter>13<Enter>0<Enter>x<Enter>");
+    type("h<Enter>1<Enter>");
+    const std::string_view refused[] = {"13", "0", "x", "", "+5", "-1", "5.", " 5", "5 ", "1x"};
+    for (const std::string_view answer : refused) type(std::string(answer) + "<Enter>");
     see_no("Draft doesn't apply");
     run("1<Enter><Enter>");
     EXPECT_EQ(copies, "Ld0 ");
-    EXPECT_EQ(console.beeps, 3 + 1);  // and the exit question
+    EXPECT_EQ(console.beeps, std::size(refused) + 1);  // and the exit question
 }
 
 TEST_F(PrintReturn, EscAtAnyPromptPrintsNothing) {
