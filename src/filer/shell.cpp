@@ -1,6 +1,7 @@
 #include "filer/shell.h"
 
 #include "entry/calculator.h"
+#include "entry/hand_off_file.h"
 #include "filer/file_dialogs.h"
 #include "filer/hand_off.h"
 #include "filer/help_topics.h"
@@ -9,6 +10,7 @@
 #include "filer/print_return.h"
 #include "filer/screens.h"
 #include "filer/tax_report.h"
+#include "taxdata/return_file.h"
 #include "toolkit/text/strings.h"
 
 namespace filer {
@@ -23,8 +25,12 @@ constexpr std::string_view kScheduleFFile = "schf.x";
 constexpr toolkit::MessageBox kExitQuestion{.area = {1, 3, 22, 3}, .lines = {{{2, 2}, "EXIT TO DOS<Y/N>?"}}};
 
 // Schedules D and E of one run must not turn up in the next one's return, nor half-written files linger.
-void delete_schedule_files(toolkit::Disk& disk) {
-    toolkit::delete_leftover_files(disk, {taxdata::kScheduleDFile, taxdata::kScheduleEFile, kScheduleFFile});
+// A run killed during a hand-off or a print leaves a whole return behind, social security numbers and all,
+// which must not lie in the folder for longer than it takes to start again.
+void delete_leftovers(toolkit::Disk& disk) {
+    toolkit::delete_leftover_files(
+        disk, {taxdata::kScheduleDFile, taxdata::kScheduleEFile, kScheduleFFile, entry::kHandoffFile,
+               taxdata::kPrintFile, taxdata::kPrintSelectionFile});
 }
 
 bool wants_to_exit() {
@@ -105,11 +111,11 @@ void shell_loop(Filer& filer) {
 }  // namespace
 
 int run_filer(platform::Machine& machine) {
-    delete_schedule_files(machine.disk);
+    delete_leftovers(machine.disk);
     const toolkit::ScreenScope screen(machine);
     Filer filer(machine);
     shell_loop(filer);
-    delete_schedule_files(machine.disk);
+    delete_leftovers(machine.disk);
     return kExitStatus;
 }
 

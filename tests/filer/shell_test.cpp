@@ -27,19 +27,25 @@ TEST_F(Shell, PagesGoRoundForwardsAndStopAtTheFirstBackwards) {
     run();
 }
 
-TEST_F(Shell, TheExitQuestionComesBackToTheFieldAndScheduleFilesNeverOutliveARun) {
-    disk.files = {{"schd.x", ""}, {"SCHE.X", ""}, {"schf.x", ""}, {"KEPT.R93", ""}};
+TEST_F(Shell, TheExitQuestionComesBackToTheFieldAndTheFilesOfARunNeverOutliveIt) {
+    // Schedules, and the whole return that a hand-off or a print left when it was killed.
+    const std::map<std::string, std::string> kept = {
+        {"KEPT.R93", ""}, {"PRT.R93", ""}, {"SUPPEDIT.R93", ""}, {"lpt1.prn", ""}, {"moxtel", ""}};
+    disk.files = kept;
+    for (const char* name : {"schd.x", "SCHE.X", "schf.x", "suppedit.tmp", "PRT.TMP", "Sv.Prt"}) {
+        disk.files[name] = "";
+    }
     type("<Down*3>Ann<Esc>");
     see("EXIT TO DOS<Y/N>?");
     type("n");
     see_cursor_at("First name & initial  Ann");
     then([&] {
-        EXPECT_EQ(disk.files.size(), 1);
-        disk.files["schd.x"] = "";
+        EXPECT_EQ(disk.files, kept);
+        for (const char* name : {"SCHD.X", "SUPPEDIT.TMP", "prt.tmp", "sv.prt"}) disk.files[name] = "";
     });
     type("<Esc><Esc>");
     EXPECT_EQ(run_filer(machine), 27);
-    EXPECT_EQ(disk.files.size(), 1);
+    EXPECT_EQ(disk.files, kept);
     EXPECT_EQ(video.picture(), "\n");
 }
 
