@@ -1,15 +1,26 @@
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
 #include "end_to_end/tested_program.h"
 #include "support/temporary_folder.h"
 
 namespace end_to_end {
 namespace {
 
+namespace fs = std::filesystem;
+using testing_support::TemporaryFolder;
+
+const fs::path kSource = SOURCE_FOLDER;
+
 struct RunScript : testing::Test {
-    testing_support::TemporaryFolder home;
+    TemporaryFolder home;
     const std::string folder = home.path() / "filer1993";
 
     TestedProgram run() {
-        return TestedProgram({home.path(), {RUN_SCRIPT}, {{"XDG_DATA_HOME", home.path()}}});
+        return TestedProgram({home.path(), {kSource / "run"}, {{"XDG_DATA_HOME", home.path()}}});
     }
 };
 
@@ -35,6 +46,67 @@ TEST_F(RunScript, BuildsStartsAndRefreshesOnlyThePrograms) {
     EXPECT_FALSE(home.has("filer1993/lister.exe"));
     EXPECT_NE(home.read("filer1993/keys.hlp"), "of an older build");
     EXPECT_EQ(home.read("filer1993/A.R93"), saved);
+}
+
+// A folder on whose PATH every program of ours is found but the hidden ones, as on a machine that lacks
+// them.
+struct MachineWithout : TemporaryFolder {
+    explicit MachineWithout(const std::set<std::string>& hidden) {
+        fs::create_directory(bin);
+        const char* ours = std::getenv("PATH");
+        std::istringstream folders(ours != nullptr ? ours : "");
+        for (std::string folder; std::getline(folders, folder, ':');) {
+            if (!fs::path(folder).is_absolute()) continue;
+            std::error_code missing;
+            for (const auto& program : fs::directory_iterator(folder, missing)) {
+                const fs::path link = bin / program.path().filename();
+                // The first of a name on the PATH is the one found.
+                if (!hidden.contains(link.filename()) && !fs::exists(fs::symlink_status(link))) {
+                    fs::create_symlink(program.path(), link);
+                }
+            }
+        }
+    }
+
+    const fs::path bin = path() / "bin";
+};
+
+std::string read_file(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void replace_all(std::string& text, std::string_view old_text, const std::string& new_text) {
+    for (auto at = text.find(old_text); at != text.npos; at = text.find(old_text, at + new_text.size())) {
+        text.replace(at, old_text.size(), new_text);
+    }
+}
+
+// The README's shell block that installs the programs into a folder.
+std::string readme_install_lines() {
+    const std::string readme = read_file(kSource / "README.md");
+    const std::string opening = "```sh\n";
+    for (auto begin = readme.find(opening); begin != readme.npos; begin = readme.find(opening, begin + 1)) {
+        begin += opening.size();
+        std::string block = readme.substr(begin, readme.find("```", begin) - begin);
+        if (block.find("cmake --install") != block.npos) return block;
+    }
+    ADD_FAILURE() << "The README shows no lines that install the programs";
+    return "false";
+}
+
+TEST(Readme, InstallLinesMakeAFolderThatFilerRunsInOnAMachineWithoutMake) {
+    MachineWithout machine({"gmake", "make", "smake"});
+    std::string lines = readme_install_lines();
+    replace_all(lines, "build/install", machine.path() / "build");
+    replace_all(lines, "FOLDER", machine.path() / "filer1993");
+
+    TestedProgram install({kSource, {"bash", "-ec", lines}, {{"PATH", machine.bin}}});
+    install.patience = std::chrono::minutes(20);
+    ASSERT_EQ(install.wait_for_exit(), 0);
+
+    TestedProgram filer({machine.path() / "filer1993", {"./filer"}});
+    EXPECT_EQ(filer.wait_for("FORM: 1040").type("<Esc>y").wait_for_exit(), 27);
 }
 
 }  // namespace
