@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -49,9 +51,10 @@ TEST_F(RunScript, BuildsStartsAndRefreshesOnlyThePrograms) {
 }
 
 // A folder on whose PATH every program of ours is found but the hidden ones, as on a machine that lacks
-// them.
+// them. Anyone may use it, so that a test can run there as another user.
 struct MachineWithout : TemporaryFolder {
     explicit MachineWithout(const std::set<std::string>& hidden) {
+        fs::permissions(path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
         fs::create_directory(bin);
         const char* ours = std::getenv("PATH");
         std::istringstream folders(ours != nullptr ? ours : "");
@@ -67,6 +70,8 @@ struct MachineWithout : TemporaryFolder {
             }
         }
     }
+
+    [[nodiscard]] bool finds(const std::string& program) const { return fs::exists(bin / program); }
 
     const fs::path bin = path() / "bin";
 };
@@ -107,6 +112,30 @@ TEST(Readme, InstallLinesMakeAFolderThatFilerRunsInOnAMachineWithoutMake) {
 
     TestedProgram filer({machine.path() / "filer1993", {"./filer"}});
     EXPECT_EQ(filer.wait_for("FORM: 1040").type("<Esc>y").wait_for_exit(), 27);
+}
+
+// Only a user other than root needs sudo, so a test that runs as root becomes nobody.
+std::vector<std::string> as_a_user(std::vector<std::string> command) {
+    if (::geteuid() != 0) return command;
+    command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    return command;
+}
+
+TEST(Packages, WithoutRootOrSudoTheMissingOnesAreNamedForInstallingByHand) {
+    MachineWithout machine({"sudo"});
+    if (!machine.finds("dpkg-query")) GTEST_SKIP() << "packages are installed only on Debian and its kin";
+    fs::copy_file(kSource / "scripts/packages.sh", machine.path() / "packages.sh");
+
+    TestedProgram install({machine.path(),
+                           as_a_user({"bash", "-c",
+                                      "set -euo pipefail; source packages.sh; "
+                                      "install_missing bash filer-test-absent-package"}),
+                           {{"PATH", machine.bin}}});
+    EXPECT_EQ(install.wait_for_exit(), 1);
+    EXPECT_EQ(install.take_errors(),
+              "The packages filer-test-absent-package are missing, and without sudo they cannot be installed "
+              "from here.\n"
+              "As root, run: apt-get install filer-test-absent-package\n");
 }
 
 }  // namespace
