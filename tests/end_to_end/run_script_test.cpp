@@ -138,5 +138,21 @@ TEST(Packages, WithoutRootOrSudoTheMissingOnesAreNamedForInstallingByHand) {
               "As root, run: apt-get install filer-test-absent-package\n");
 }
 
+TEST(Lint, ChecksTheCodeOfATreeThatWasNeverBuilt) {
+    TemporaryFolder tree;
+    for (const auto& entry : fs::directory_iterator(kSource)) {
+        // What a fresh clone lacks, and its history.
+        const std::set<std::string> left_out = {"build", ".cache", ".git"};
+        if (!left_out.contains(entry.path().filename())) {
+            fs::copy(entry.path(), tree.path() / entry.path().filename(), fs::copy_options::recursive);
+        }
+    }
+
+    TestedProgram lint({tree.path(), {"scripts/lint", "src/filer/shell.cpp"}});
+    lint.patience = std::chrono::minutes(10);
+    EXPECT_EQ(lint.wait_for_exit(), 0);
+    EXPECT_EQ(lint.output(), "") << "a file that passes gives no word";
+}
+
 }  // namespace
 }  // namespace end_to_end
