@@ -105,13 +105,29 @@ Key plain_key(char byte) {
     return byte == '\n' ? Key::enter : character_key(byte);
 }
 
-bool is_printable(char byte) {
-    return byte >= ' ' && byte < kDelete;
+// After its "[" or "O" a sequence may have digits and ";:<=>?", then signs from " " to "/", and it ends with
+// one character from "@" to "~". A terminal's keys keep to that, so any other byte begins the next key.
+bool is_parameter(char byte) {
+    return byte >= '0' && byte <= '?';
+}
+
+bool is_intermediate(char byte) {
+    return byte >= ' ' && byte <= '/';
+}
+
+bool is_final(char byte) {
+    return byte >= '@' && byte <= '~';
+}
+
+bool can_continue(std::string_view sequence, char byte) {
+    if (sequence == "[[") return is_final(byte);  // the Linux console's function keys: one letter more
+    return is_final(byte) || is_intermediate(byte) ||
+           (is_parameter(byte) && !is_intermediate(sequence.back()));
 }
 
 bool is_complete(std::string_view sequence) {
-    if (sequence == "[[") return false;                       // the Linux console's function keys go on
-    return sequence.back() >= '@' || sequence.back() == '$';  // rxvt ends shifted keys with "$"
+    if (sequence == "[[") return false;
+    return is_final(sequence.back()) || sequence.back() == '$';  // rxvt ends shifted keys with "$"
 }
 
 }  // namespace
@@ -130,12 +146,8 @@ Key KeyDecoder::feed(char byte, Time now) {
             if (byte != '[') break;
             return follow_escape(byte);
         case State::sequence:
-            if (!is_printable(byte)) break;
+            if (!can_continue({sequence_.data(), length_}, byte)) break;
             return continue_sequence(byte);
-        case State::report:
-            if (byte == '\a') state_ = State::between_keys;
-            if (byte != '\a' && !is_printable(byte)) break;
-            return Key::none;
     }
     return begin_key(byte);
 }
@@ -174,7 +186,7 @@ Key KeyDecoder::follow_escape(char byte) {
         length_ = 1;
         return Key::none;
     }
-    state_ = byte == ']' ? State::report : State::between_keys;
+    state_ = State::between_keys;
     return alt_key(byte);
 }
 

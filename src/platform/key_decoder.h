@@ -2,7 +2,8 @@
 // no clock: the time is an argument.
 //
 // Esc and a letter together are Alt+letter. A sequence that names no key of ours is swallowed whole, so
-// it neither types into a field nor acts as Esc.
+// it neither types into a field nor acts as Esc. It ends at the first byte that cannot go on with it,
+// which begins the next key.
 #pragma once
 
 #include <array>
@@ -40,7 +41,6 @@ private:
         escape,
         after_escape,  // Esc was answered; on a slow line the rest of a sequence may still follow
         sequence,      // Esc [ or Esc O, up to a final character
-        report,        // Esc ], the terminal's answer to some earlier program
     };
 
     Key begin_key(char byte);

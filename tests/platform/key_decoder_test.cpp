@@ -53,10 +53,20 @@ TEST(KeyDecoder, KnowsEachTerminalsSpellingOfAKey) {
 TEST(KeyDecoder, SwallowsWhatItDoesNotKnow) {
     for (const std::string unknown :
          {"\033[1;5C", "\033[200~", "\033[2$", "\033[11^", "\033O2P", "\033[I", "\033[[Z",
-          "\033[<35;100;200;300;400M", "\033[1111111111111111111~", "\0331", "\033\x7f", "\033é",
-          "\033]11;rgb:0/0/0\a", "\033]11;rgb:0/0/0\033\\"}) {
+          "\033[<35;100;200;300;400M", "\033[1111111111111111111~", "\0331", "\033\x7f", "\033é", "\033]"}) {
         expect_keys({{"a" + unknown + "b", "ab"}});
     }
+}
+
+TEST(KeyDecoder, ASequenceThatItDoesNotKnowEndsWhereNoKeyCouldGoOn) {
+    expect_keys({
+        {"\033]abc", "abc"},  // Alt+]
+        {"\033]11;rgb:0/0/0\a", "11;rgb:0/0/0\a"},
+        {"\033[[1x", "1x"},
+        {"\033[1 2~", "2~"},
+        {"\033[1;5\x7f", "<Backspace>"},
+    });
+    EXPECT_EQ(decode({"\033]", "a", "b", "c"}, 200ms), parse_keys("abc"));
 }
 
 TEST(KeyDecoder, KeysThatNoScreenUsesStillCountAsOneKeyAndTypeNoAscii) {
