@@ -79,10 +79,10 @@ Key key_spelt(std::string_view sequence) {
             if (known == sequence) return key;
         }
     }
-    return Key::none;
+    return kUnknownKey;
 }
 
-// Scan codes run along the rows of the keyboard.
+// Scan codes run along the rows of the keyboard. Alt and any other key is one that we do not know.
 Key alt_key(char letter) {
     struct Row {
         std::string_view letters;
@@ -93,7 +93,7 @@ Key alt_key(char letter) {
         const std::size_t place = row.letters.find(letter);
         if (place != std::string_view::npos) return scan_key(row.first_scan_code + static_cast<int>(place));
     }
-    return Key::none;
+    return kUnknownKey;
 }
 
 Key plain_key(char byte) {

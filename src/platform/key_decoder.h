@@ -1,9 +1,8 @@
 // Turns the bytes that a terminal sends into keys. It knows the common terminals all at once, and reads
 // no clock: the time is an argument.
 //
-// Esc and a letter together are Alt+letter. A sequence that names no key of ours is swallowed whole, so
-// it neither types into a field nor acts as Esc. It ends at the first byte that cannot go on with it,
-// which begins the next key.
+// Esc and a letter together are Alt+letter. A sequence that names no key of ours, such as Shift+F1, is
+// one kUnknownKey. It ends at the first byte that cannot go on with it, which begins the next key.
 #pragma once
 
 #include <array>
@@ -17,6 +16,10 @@ namespace platform {
 
 // Stands for every character beyond ASCII. It answers "press any key", and no field takes it.
 inline constexpr Key kNonAsciiKey = static_cast<Key>(255);
+
+// Stands for every key that has no code of ours, such as Ctrl+Left or Alt+Up. Like kNonAsciiKey it answers
+// "press any key", and no field or menu takes it. It has neither a character nor a scan code.
+inline constexpr Key kUnknownKey = static_cast<Key>(kExtendedKey);
 
 class KeyDecoder {
 public:

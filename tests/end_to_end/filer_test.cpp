@@ -90,6 +90,12 @@ TEST_F(Filer, EveryEntryOfTheHelpMenuHasItsFile) {
     }
 }
 
+TEST_F(Filer, AKeyThatItDoesNotKnowAnswersPressAnyKeyAndTypingAfterItCounts) {
+    TestedProgram filer = folder.start();
+    filer.type("<F1>").wait_for("PRESS ANY KEY").type("<Unknown>").wait_until_gone("PRESS ANY KEY");
+    filer.type("<Enter*3>").send("\x1b]").type("Ann").wait_for("First name & initial  Ann");
+}
+
 TEST_F(Filer, ASecondOneInTheFolderTouchesNothingAndTheLockDiesWithTheFirst) {
     TestedProgram first = folder.start();
     first.type("<Alt+M>fd<Esc><F1>").wait_for("TAX REPORT");

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/key_decoder.h"
 #include "platform/painter.h"
 #include "support/key_script.h"
 
@@ -10,19 +11,22 @@ namespace end_to_end {
 namespace {
 
 using platform::Key;
+using platform::kUnknownKey;
 
 // Output ends a wait at once. This is for conditions that come true without any.
 constexpr std::chrono::milliseconds kLookAgain{5};
 
+// A key that has no code of ours goes as Shift+F1.
 std::string xterm_bytes(Key key) {
     static const std::map<Key, std::string> spellings = {
         {Key::escape, "\x1b[27u"},  // a bare Esc would join the next key, unless we slept after it
-        {Key::backspace, "\x7f"},  {Key::up, "\x1b[A"},         {Key::down, "\x1b[B"},
-        {Key::right, "\x1b[C"},    {Key::left, "\x1b[D"},       {Key::home, "\x1b[H"},
-        {Key::end, "\x1b[F"},      {Key::insert, "\x1b[2~"},    {Key::del, "\x1b[3~"},
-        {Key::page_up, "\x1b[5~"}, {Key::page_down, "\x1b[6~"}, {Key::f1, "\x1bOP"},
-        {Key::f4, "\x1bOS"},       {Key::alt_c, "\033c"},       {Key::alt_f, "\033f"},
-        {Key::alt_h, "\033h"},     {Key::alt_m, "\033m"},       {Key::alt_p, "\033p"},
+        {Key::backspace, "\x7f"},   {Key::up, "\x1b[A"},         {Key::down, "\x1b[B"},
+        {Key::right, "\x1b[C"},     {Key::left, "\x1b[D"},       {Key::home, "\x1b[H"},
+        {Key::end, "\x1b[F"},       {Key::insert, "\x1b[2~"},    {Key::del, "\x1b[3~"},
+        {Key::page_up, "\x1b[5~"},  {Key::page_down, "\x1b[6~"}, {Key::f1, "\x1bOP"},
+        {Key::f4, "\x1bOS"},        {Key::alt_c, "\033c"},       {Key::alt_f, "\033f"},
+        {Key::alt_h, "\033h"},      {Key::alt_m, "\033m"},       {Key::alt_p, "\033p"},
+        {kUnknownKey, "\x1b[1;2P"},
     };
     const auto spelling = spellings.find(key);
     return spelling != spellings.end() ? spelling->second : std::string(1, platform::character_of(key));

@@ -50,23 +50,24 @@ TEST(KeyDecoder, KnowsEachTerminalsSpellingOfAKey) {
     });
 }
 
-TEST(KeyDecoder, SwallowsWhatItDoesNotKnow) {
-    for (const std::string unknown :
-         {"\033[1;5C", "\033[200~", "\033[2$", "\033[11^", "\033O2P", "\033[I", "\033[[Z",
-          "\033[<35;100;200;300;400M", "\033[1111111111111111111~", "\0331", "\033\x7f", "\033é", "\033]"}) {
-        expect_keys({{"a" + unknown + "b", "ab"}});
+// Shift+F1, Ctrl+Left and Alt+Up first; they and the others answer "press any key", and type nothing.
+TEST(KeyDecoder, TakesAKeyThatItDoesNotKnowAsOneUnknownKey) {
+    for (const std::string unknown : {"\033[1;2P", "\033[1;5D", "\033[1;3A", "\033[200~", "\033[2$",
+                                      "\033[11^", "\033O2P", "\033[I", "\033[[Z", "\033[<35;100;200;300;400M",
+                                      "\033[1111111111111111111~", "\0331", "\033\x7f", "\033é", "\033]"}) {
+        expect_keys({{"a" + unknown + "b", "a<Unknown>b"}});
     }
 }
 
 TEST(KeyDecoder, ASequenceThatItDoesNotKnowEndsWhereNoKeyCouldGoOn) {
     expect_keys({
-        {"\033]abc", "abc"},  // Alt+]
-        {"\033]11;rgb:0/0/0\a", "11;rgb:0/0/0\a"},
+        {"\033]abc", "<Unknown>abc"},  // Alt+]
+        {"\033]11;rgb:0/0/0\a", "<Unknown>11;rgb:0/0/0\a"},
         {"\033[[1x", "1x"},
         {"\033[1 2~", "2~"},
         {"\033[1;5\x7f", "<Backspace>"},
     });
-    EXPECT_EQ(decode({"\033]", "a", "b", "c"}, 200ms), parse_keys("abc"));
+    EXPECT_EQ(decode({"\033]", "a", "b", "c"}, 200ms), parse_keys("<Unknown>abc"));
 }
 
 TEST(KeyDecoder, KeysThatNoScreenUsesStillCountAsOneKeyAndTypeNoAscii) {

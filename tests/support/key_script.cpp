@@ -3,19 +3,23 @@
 #include <map>
 #include <string>
 
+#include "platform/key_decoder.h"
+
 namespace testing_support {
 
 using platform::Key;
+using platform::kUnknownKey;
 
 std::vector<Key> parse_keys(std::string_view script) {
     static const std::map<std::string_view, Key> named = {
-        {"Enter", Key::enter}, {"Esc", Key::escape},   {"Backspace", Key::backspace},
-        {"Tab", Key::tab},     {"Up", Key::up},        {"Down", Key::down},
-        {"Left", Key::left},   {"Right", Key::right},  {"Home", Key::home},
-        {"End", Key::end},     {"PgUp", Key::page_up}, {"PgDn", Key::page_down},
-        {"Ins", Key::insert},  {"Del", Key::del},      {"F1", Key::f1},
-        {"F4", Key::f4},       {"Alt+C", Key::alt_c},  {"Alt+F", Key::alt_f},
-        {"Alt+H", Key::alt_h}, {"Alt+M", Key::alt_m},  {"Alt+P", Key::alt_p},
+        {"Enter", Key::enter},    {"Esc", Key::escape},   {"Backspace", Key::backspace},
+        {"Tab", Key::tab},        {"Up", Key::up},        {"Down", Key::down},
+        {"Left", Key::left},      {"Right", Key::right},  {"Home", Key::home},
+        {"End", Key::end},        {"PgUp", Key::page_up}, {"PgDn", Key::page_down},
+        {"Ins", Key::insert},     {"Del", Key::del},      {"F1", Key::f1},
+        {"F4", Key::f4},          {"Alt+C", Key::alt_c},  {"Alt+F", Key::alt_f},
+        {"Alt+H", Key::alt_h},    {"Alt+M", Key::alt_m},  {"Alt+P", Key::alt_p},
+        {"Unknown", kUnknownKey},
     };
 
     std::vector<Key> keys;
