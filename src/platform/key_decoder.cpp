@@ -134,6 +134,7 @@ bool is_complete(std::string_view sequence) {
 
 Key KeyDecoder::feed(char byte, Time now) {
     const Time previous_byte_time = std::exchange(last_byte_time_, now);
+    is_read_ahead_ = false;
     switch (state_) {
         case State::between_keys: break;
         case State::after_return:
@@ -155,13 +156,29 @@ Key KeyDecoder::feed(char byte, Time now) {
 Key KeyDecoder::expire(Time now) {
     const std::optional<Time> due = deadline();
     if (!due || now < *due) return Key::none;
+    is_read_ahead_ = false;
+    const bool is_foreign = std::exchange(is_foreign_, false);
     if (state_ == State::escape) {
         state_ = State::after_escape;
         return Key::escape;
     }
     const bool is_alt_o = state_ == State::sequence && length_ == 1 && sequence_[0] == 'O';
     state_ = State::between_keys;
-    return is_alt_o ? alt_key('O') : Key::none;
+    return is_alt_o && !is_foreign ? alt_key('O') : Key::none;
+}
+
+void KeyDecoder::reader_ended() {
+    if (std::exchange(is_read_ahead_, false)) return;
+    switch (state_) {
+        case State::escape:
+            // The program was waiting for what follows its Esc, so what has come since was typed after
+            // its end. Only the rest of a sequence, which its death cut in two, is still its own.
+            state_ = State::after_escape;
+            is_foreign_ = true;
+            break;
+        case State::sequence: is_foreign_ = true; break;
+        default: break;  // the end of its last key is still its own
+    }
 }
 
 std::optional<KeyDecoder::Time> KeyDecoder::deadline() const {
@@ -170,6 +187,7 @@ std::optional<KeyDecoder::Time> KeyDecoder::deadline() const {
 }
 
 Key KeyDecoder::begin_key(char byte) {
+    is_foreign_ = false;
     if (byte == kEscape) {
         state_ = State::escape;
         return Key::none;
@@ -179,7 +197,10 @@ Key KeyDecoder::begin_key(char byte) {
 }
 
 Key KeyDecoder::follow_escape(char byte) {
-    if (byte == kEscape) return Key::escape;  // the first was a key; the second is still in doubt
+    if (byte == kEscape) {
+        is_read_ahead_ = true;
+        return Key::escape;  // the first was a key; the second is still in doubt
+    }
     if (byte == '[' || byte == 'O') {
         state_ = State::sequence;
         sequence_[0] = byte;
@@ -196,7 +217,7 @@ Key KeyDecoder::continue_sequence(char byte) {
     const std::string_view sequence(sequence_.data(), length_);
     if (!is_complete(sequence)) return Key::none;
     state_ = State::between_keys;
-    return key_spelt(sequence);
+    return std::exchange(is_foreign_, false) ? Key::none : key_spelt(sequence);
 }
 
 }  // namespace platform

@@ -37,6 +37,11 @@ public:
     // An Esc has come, and a moment will tell whether it is a key or the start of one.
     [[nodiscard]] bool holds_escape() const { return state_ == State::escape; }
 
+    // Says that the program which read the bytes so far has ended, and another reads on. A key that the
+    // first had begun was its own, and what is left of it gives no key. An Esc that it read only to end
+    // the Esc before it is the start of the next key.
+    void reader_ended();
+
 private:
     enum class State {
         between_keys,
@@ -51,6 +56,8 @@ private:
     Key continue_sequence(char byte);
 
     State state_ = State::between_keys;
+    bool is_read_ahead_ = false;  // the Esc held came with the Esc before it
+    bool is_foreign_ = false;     // the key begun is that of a program that has ended
     Time last_byte_time_;
     std::array<char, 8> sequence_{};  // without its Esc; longer than any that we know
     std::size_t length_ = 0;

@@ -58,6 +58,7 @@ void Terminal::take_back() {
     JobSignals::allow_stop(false);
     state_.modes.take();
     screen_.start_afresh();
+    keyboard_.take_back();
 }
 
 TerminalState& Terminal::find_state(Role role, TerminalStyle style) {

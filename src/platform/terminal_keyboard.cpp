@@ -61,6 +61,12 @@ Key TerminalKeyboard::poll() {
     }
 }
 
+// A key that the child was reading when it died must not close the box that tells of its death before the
+// user has seen it. What the child left unread is still typed ahead, as it would have been for the child.
+void TerminalKeyboard::take_back() {
+    state_.decoder.reader_ended();
+}
+
 // What is waiting comes before the Esc timer: on a busy machine it is we who are late.
 Key TerminalKeyboard::next_waiting_key() {
     for (;;) {

@@ -19,6 +19,9 @@ public:
     Key read() override;
     Key poll() override;
 
+    // After a child has read the keyboard in our place.
+    void take_back();
+
 private:
     [[nodiscard]] Key next_waiting_key();
     [[nodiscard]] Key read_byte();

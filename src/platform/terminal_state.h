@@ -2,7 +2,7 @@
 //
 // It lies in memory that they share, which the environment variable FILER_TERMINAL leads a child to. So a
 // child finds the terminal taken and painted, can give it back for Ctrl-Z and repaint its parent's screen,
-// and a key that one program has begun to read is finished by the next. Only one of them runs at a time.
+// and an Esc that one program has read ahead is finished by the next. Only one of them runs at a time.
 #pragma once
 
 #include <sys/types.h>

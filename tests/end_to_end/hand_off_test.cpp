@@ -1,8 +1,5 @@
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "end_to_end/installed_test.h"
 
@@ -12,23 +9,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using HandOffToEditor = InstalledTest;
-
-// The program that `parent` has started and waits for, or 0.
-pid_t child_of(pid_t parent) {
-    std::error_code error;
-    for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
-        std::string facts;
-        std::getline(std::ifstream(process.path() / "stat"), facts);
-        const std::size_t name_end = facts.rfind(") ");
-        if (name_end == std::string::npos) continue;
-        std::istringstream after_name(facts.substr(name_end + 2));
-        char state = 0;
-        pid_t its_parent = 0;
-        if (after_name >> state >> its_parent && its_parent == parent)
-            return std::stoi(process.path().filename());
-    }
-    return 0;
-}
 
 constexpr std::string_view kToLine13 = "<PgDn*2><Down*7>";
 constexpr int kLine13Row = 16;

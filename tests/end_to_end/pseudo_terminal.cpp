@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -68,6 +70,24 @@ void set_surroundings(const Launch& launch) {
 }
 
 }  // namespace
+
+// The program that `parent` has started and waits for, or 0.
+pid_t child_of(pid_t parent) {
+    std::error_code error;
+    for (const std::filesystem::directory_entry& process :
+         std::filesystem::directory_iterator("/proc", error)) {
+        std::string facts;
+        std::getline(std::ifstream(process.path() / "stat"), facts);
+        const std::size_t name_end = facts.rfind(") ");
+        if (name_end == std::string::npos) continue;
+        std::istringstream after_name(facts.substr(name_end + 2));
+        char state = 0;
+        pid_t its_parent = 0;
+        if (after_name >> state >> its_parent && its_parent == parent)
+            return std::stoi(process.path().filename());
+    }
+    return 0;
+}
 
 PseudoTerminal::PseudoTerminal(const Launch& launch)
     : our_side_(checked(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC), "posix_openpt")) {

@@ -64,4 +64,7 @@ private:
     std::optional<int> exit_status_;
 };
 
+// The program that `parent` has started and waits for, or 0.
+[[nodiscard]] pid_t child_of(pid_t parent);
+
 }  // namespace end_to_end

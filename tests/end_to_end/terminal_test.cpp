@@ -153,6 +153,14 @@ TEST_F(RealTerminal, KeysTypedAheadSurviveTheWayToAChildAndBack) {
     EXPECT_THAT(probe.output(), Not(HasSubstr(kLeavesScreen)));
 }
 
+TEST_F(RealTerminal, AKeyThatAChildWasReadingWhenItDiedDiesWithIt) {
+    TestedProgram probe = start();
+    // Until the rest comes, or half a second has passed, the editor waits for the end of the sequence.
+    probe.wait_for("got:").type("E").wait_for("editor got:").send("\x1b[").wait_until_keys_are_read();
+    ASSERT_EQ(::kill(child_of(probe.terminal().pid()), SIGKILL), 0);
+    probe.wait_for("probe got:E(-1)").send("Bx").wait_for("probe got:E(-1)x\n");
+}
+
 TEST_F(RealTerminal, KeysTypedAheadOfTheEndAreLeftForTheShell) {
     TestedProgram program = shell("./probe; head -c 4 >rest");
     program.wait_for("got:").type("Qnext").wait_for_exit();

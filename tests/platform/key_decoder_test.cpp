@@ -104,6 +104,43 @@ TEST(KeyDecoder, ASplitSequenceNeverTypes) {
     EXPECT_EQ(decode({"\033[", "1", "\033", "["}, 1s), parse_keys("1<Esc>["));
 }
 
+// A program that has read `before` ends, and the next reads `after`, all in the same moment.
+std::vector<Key> decode_after_an_end(std::string_view before, std::string_view after) {
+    KeyDecoder decoder;
+    const KeyDecoder::Time now;
+    for (const char byte : before) static_cast<void>(decoder.feed(byte, now));
+    decoder.reader_ended();
+    std::vector<Key> keys;
+    for (const char byte : after) keys.push_back(decoder.feed(byte, now));
+    while (const std::optional<KeyDecoder::Time> deadline = decoder.deadline()) {
+        keys.push_back(decoder.expire(*deadline));
+    }
+    std::erase(keys, Key::none);
+    return keys;
+}
+
+TEST(KeyDecoder, AKeyThatAProgramHadBegunWhenItEndedGivesNothingToTheNext) {
+    struct Ending {
+        std::string_view before;
+        std::string_view after;
+        std::string_view keys;
+    };
+    for (const auto& [before, after, keys] : {
+             Ending{"\033", "", ""},
+             {"\033O", "", ""},
+             {"\033", "x", "x"},  // had it come before the end, the first program would have read it
+             {"\033", "[B", ""},
+             {"\033[1;", "5Bx", "x"},
+             {"\033[", "\rx", "<Enter>x"},
+             {"\r", "\n", ""},
+             {"\033\033", "", "<Esc>"},  // to know that the first Esc is one, it read the second
+             {"\033\033", "[B", "<Down>"},
+             {"a", "\033[B", "<Down>"},
+         }) {
+        EXPECT_EQ(decode_after_an_end(before, after), parse_keys(keys)) << before << " | " << after;
+    }
+}
+
 TEST(KeyDecoder, SetsNoTimerBetweenKeys) {
     KeyDecoder decoder;
     for (const char byte : std::string_view("\033[A\r")) static_cast<void>(decoder.feed(byte, {}));
