@@ -29,6 +29,7 @@ constexpr const char* kScripts[] = {
     "<Alt+H>",
     "<Alt+M>",
     "<Alt+P>",
+    "<Unknown>",
     "<Enter*4>",
     "<Down*9>",
     "<PgDn*2>",
