@@ -20,7 +20,14 @@ std::array<struct sigaction, NSIG> g_earlier_actions;
 // The handler needs a stack of its own when it is the program's that has overflowed.
 std::array<char, std::size_t{64} * 1024> g_handler_stack;
 
-void handle_fatal_signal(int number) {
+// The terminal makes these of Ctrl-C and Ctrl-\ while it is handed back, on the way to a stop say, and a
+// paste may still hold them then. No key may end a program that holds a return unsaved.
+bool is_from_a_key(int number, const siginfo_t& info) {
+    return (number == SIGINT || number == SIGQUIT) && info.si_code == SI_KERNEL;
+}
+
+void handle_fatal_signal(int number, siginfo_t* info, void* /*context*/) {
+    if (is_from_a_key(number, *info)) return;
     g_last_act();
     // End as the signal would have ended us: with a core dump, say, or a sanitizer's report.
     ::sigaction(number, &g_earlier_actions[number], nullptr);
@@ -42,8 +49,8 @@ void on_fatal_signal(void (*last_act)()) {
     ::sigaltstack(&stack, nullptr);
 
     struct sigaction action {};
-    action.sa_handler = handle_fatal_signal;
-    action.sa_flags = SA_ONSTACK;
+    action.sa_sigaction = handle_fatal_signal;
+    action.sa_flags = SA_ONSTACK | SA_SIGINFO;
     ::sigfillset(&action.sa_mask);
     // One call a signal, as every start makes them. A signal that our parent has us ignore stays ignored,
     // and is held back meanwhile, so that it cannot find our handler in between.

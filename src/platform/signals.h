@@ -6,6 +6,7 @@
 namespace platform {
 
 // Runs `last_act`, which must be safe in a signal handler, before a signal or a crash ends the program.
+// The keys that a terminal makes signals of, Ctrl-C and Ctrl-\, end nothing.
 void on_fatal_signal(void (*last_act)());
 
 // Holds back the signals for a stop, a resumption and a new window size until the program asks for them.

@@ -1,9 +1,14 @@
 #include "platform/signals.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -14,6 +19,29 @@ void say(const char* words, std::size_t length) {
 
 void give_the_terminal_back() {
     say("gave it back", 12);
+}
+
+// Types on a terminal that has the modes of a shell, as when it is handed back for a stop, and that is the
+// controlling one of a new session. Returns when the signals of the keys have been delivered.
+void type_on_a_handed_back_terminal(std::string_view keys) {
+    ::setsid();
+    const int ours = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (ours < 0 || ::grantpt(ours) != 0 || ::unlockpt(ours) != 0) say("no terminal", 11);
+    [[maybe_unused]] const int theirs = ::open(::ptsname(ours), O_RDWR);  // and so the controlling one
+
+    sigset_t signals;
+    ::sigemptyset(&signals);
+    for (const int number : {SIGINT, SIGQUIT}) ::sigaddset(&signals, number);
+    ::sigprocmask(SIG_BLOCK, &signals, nullptr);
+    static_cast<void>(::write(ours, keys.data(), keys.size()));
+    sigset_t pending;
+    for (int tries = 0; tries < 10'000; ++tries) {
+        ::sigpending(&pending);
+        if (::sigismember(&pending, SIGINT) == 1 && ::sigismember(&pending, SIGQUIT) == 1) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (::sigismember(&pending, SIGQUIT) != 1) say("no signal, ", 11);
+    ::sigprocmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
 // A program started with a signal ignored, as under nohup, must go on ignoring it.
@@ -27,6 +55,19 @@ TEST(FatalSignals, EndTheProgramAfterItsLastActButLeaveAnIgnoredOneIgnored) {
             ::raise(SIGTERM);
         },
         testing::KilledBySignal(SIGTERM), "^went on, gave it back$");
+}
+
+// Ctrl-C and Ctrl-\ are keys like any other, even on their way to a program that has handed back its
+// terminal; the same signals from a program still end it.
+TEST(FatalSignals, AreNeverSentByTheKeyboard) {
+    EXPECT_EXIT(
+        {
+            on_fatal_signal(give_the_terminal_back);
+            type_on_a_handed_back_terminal("\x03\x1c");
+            say("went on, ", 9);
+            ::raise(SIGINT);
+        },
+        testing::KilledBySignal(SIGINT), "^went on, gave it back$");
 }
 
 }  // namespace
