@@ -1,11 +1,15 @@
 #include "platform/signals.h"
 
+#include <fcntl.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <csignal>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/terminal_device.h"
 
@@ -41,6 +45,38 @@ sigset_t set_of(std::span<const int> numbers) {
     return set;
 }
 
+bool is_ignored(int number) {
+    struct sigaction action {};
+    ::sigaction(number, nullptr, &action);
+    return action.sa_handler == SIG_IGN;
+}
+
+// From the system's table of processes, where a line reads "pid (name) state parent ..." and the name may
+// hold anything. 0 when it cannot be read.
+pid_t parent_of(pid_t process) {
+    const std::string path = "/proc/" + std::to_string(process) + "/stat";
+    const FileDescriptor facts(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    std::array<char, 512> bytes{};
+    const ssize_t count = facts.is_open() ? ::read(facts.get(), bytes.data(), bytes.size()) : 0;
+    const std::string_view line(bytes.data(), count > 0 ? static_cast<std::size_t>(count) : 0);
+    constexpr std::size_t kToParent = std::string_view(") S ").size();
+    const std::size_t end_of_name = line.rfind(") ");
+    pid_t parent = 0;
+    if (end_of_name != line.npos && end_of_name + kToParent < line.size()) {
+        std::from_chars(line.data() + end_of_name + kToParent, line.data() + line.size(), parent);
+    }
+    return parent;
+}
+
+// No process of an orphaned group has its parent in another group of the same session, where the shell
+// would be that started the job. Above us lie at most scripts in our own group, as ./run is.
+bool is_group_orphaned() {
+    const pid_t group = ::getpgrp();
+    pid_t parent = ::getppid();
+    while (parent > 0 && ::getpgid(parent) == group) parent = parent_of(parent);
+    return parent <= 0 || ::getsid(parent) != ::getsid(0);
+}
+
 }  // namespace
 
 void on_fatal_signal(void (*last_act)()) {
@@ -65,7 +101,7 @@ void on_fatal_signal(void (*last_act)()) {
     ::sigprocmask(SIG_SETMASK, &earlier_mask, nullptr);
 }
 
-JobSignals::JobSignals() {
+JobSignals::JobSignals() : is_stop_ignored_(is_ignored(SIGTSTP)) {
     const sigset_t signals = set_of(std::array{SIGTSTP, SIGCONT, SIGWINCH});
     ::sigprocmask(SIG_BLOCK, &signals, nullptr);
     queue_ = FileDescriptor(::signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC));
@@ -75,6 +111,10 @@ JobSignals::Request JobSignals::take_request() {
     signalfd_siginfo signal{};
     if (::read(queue_.get(), &signal, sizeof signal) <= 0) return Request::none;
     return signal.ssi_signo == SIGTSTP ? Request::stop : Request::repaint;
+}
+
+bool JobSignals::can_stop() const {
+    return !is_stop_ignored_ && !is_group_orphaned();
 }
 
 void JobSignals::allow_stop(bool is_allowed) {

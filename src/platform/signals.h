@@ -20,6 +20,11 @@ public:
     [[nodiscard]] int descriptor() const { return queue_.get(); }
     [[nodiscard]] Request take_request();
 
+    // Whether a stop would really happen, with a shell to resume us. The system throws away a stop that
+    // whoever started us had us ignore, and one of a process group that no shell of its session looks after,
+    // as when a window runs the program in place of a shell.
+    [[nodiscard]] bool can_stop() const;
+
     // While it is allowed, a stop signal stops this program on the spot.
     static void allow_stop(bool is_allowed);
 
@@ -28,6 +33,7 @@ public:
 
 private:
     FileDescriptor queue_;
+    bool is_stop_ignored_;
 };
 
 }  // namespace platform

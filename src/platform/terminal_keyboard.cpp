@@ -97,6 +97,7 @@ void TerminalKeyboard::wait_for_more() {
 
 void TerminalKeyboard::answer(JobSignals::Request request) {
     if (request == JobSignals::Request::stop) {
+        if (!signals_.can_stop()) return;  // nobody could resume us, so Ctrl-Z does nothing
         state_.modes.give_back();
         JobSignals::stop_job();
     }

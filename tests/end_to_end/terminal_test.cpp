@@ -129,6 +129,46 @@ TEST_F(RealTerminal, CtrlZReturnsToTheShellAtAnyDepthAndResumingRepaints) {
     expect_given_back(program);
 }
 
+// A stop would be thrown away there, and a terminal handed back for it would let the Ctrl-C of a paste
+// end the program.
+TEST_F(RealTerminal, CtrlZDoesNothingWhereNoShellCouldResumeTheProgram) {
+    std::string keys = "\x1a";
+    for (int line = 0; line < 20; ++line) keys += "\x03\x1c" + std::string(1000, 'a');
+    for (const char* command : {
+             "exec ./probe",      // the terminal's first process, as in a window that runs nothing else
+             "./probe; exit $?",  // beneath that first process, in its group
+             "set -m; sh -c \"trap '' TSTP; exec ./probe\"; exit $?",  // a shell's job, told to ignore it
+         }) {
+        TestedProgram program = shell(command);
+        program.wait_for("probe got:");
+        // As a terminal sends a paste: in pieces, and not a moment apart.
+        for (std::size_t at = 0; at < keys.size(); at += 64) program.send(keys.substr(at, 64));
+        program.wait_for("probe got:<3><28>aaaa").wait_until_keys_are_read();
+        EXPECT_TRUE(program.screen().is_alternate()) << command;
+        EXPECT_EQ(program.output().find(kLeavesScreen), std::string::npos) << command;
+        EXPECT_EQ(program.type("Q").wait_for_exit(), kProbeStatus) << command;
+    }
+}
+
+// Also when the program lies beneath a script of the job, as under ./run.
+TEST_F(RealTerminal, CtrlZStopsUnderAnInteractiveShellAndFgBringsTheScreenBack) {
+    for (const char* command : {"./probe", "bash -c './probe; exit $?'"}) {
+        // Its prompt and what it echoes go to standard error.
+        TestedProgram shell(
+            {folder.path(), {"sh", "-c", "exec bash --norc --noprofile -i 2>&1"}, {{"PS1", "shell>"}}});
+        shell.wait_for("shell>").type(command).type("<Enter>").wait_for("probe got:").type("x");
+        const std::string before = shell.wait_for("probe got:x").screen().picture();
+
+        shell.send("\x1a").wait_for("Stopped");
+        EXPECT_FALSE(shell.screen().is_alternate()) << command;
+
+        shell.type("fg<Enter>").wait_for("probe got:x");
+        EXPECT_EQ(shell.screen().picture(), before) << command;
+        EXPECT_EQ(shell.type("Q").wait_until_gone("probe got:x").type("exit<Enter>").wait_for_exit(),
+                  kProbeStatus);
+    }
+}
+
 TEST_F(RealTerminal, ASmallWindowGetsOneLineAndItsTypingIsIgnored) {
     TestedProgram probe({.folder = folder.path(), .command = {"./probe"}, .rows = 24});
     probe.wait_for("80x24");

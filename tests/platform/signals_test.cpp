@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 #include <thread>
 
@@ -68,6 +70,48 @@ TEST(FatalSignals, AreNeverSentByTheKeyboard) {
             ::raise(SIGINT);
         },
         testing::KilledBySignal(SIGINT), "^went on, gave it back$");
+}
+
+// Gives the exit status of `body`, run in a process of its own.
+int in_a_new_process(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) std::_Exit(body());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// In a process group of its own, as a shell starts each job.
+int as_a_job(int (*body)()) {
+    return in_a_new_process([body] { return ::setpgid(0, 0) == 0 ? body() : -1; });
+}
+
+int can_stop_here() {
+    return JobSignals().can_stop() ? 1 : 0;
+}
+
+int can_stop_here_ignoring_stops() {
+    return ::signal(SIGTSTP, SIG_IGN) == SIG_ERR ? -1 : can_stop_here();
+}
+
+// Each case makes a session of its own, whose first process stands for the window or the shell.
+TEST(JobSignals, StopOnlyWhereAShellOfTheSessionCouldResumeTheProgram) {
+    struct Case {
+        const char* where;
+        int (*start)();
+        int can_stop;
+    };
+    for (const auto& [where, start, can_stop] : {
+             Case{"the first process", can_stop_here, 0},
+             {"beneath it, in its group", [] { return in_a_new_process(can_stop_here); }, 0},
+             {"a job", [] { return as_a_job(can_stop_here); }, 1},
+             {"beneath a script that is a job",
+              [] { return as_a_job([] { return in_a_new_process(can_stop_here); }); }, 1},
+             {"a job told to ignore stops", [] { return as_a_job(can_stop_here_ignoring_stops); }, 0},
+         }) {
+        EXPECT_EQ(in_a_new_process([body = start] { return ::setsid() < 0 ? -1 : body(); }), can_stop)
+            << where;
+    }
 }
 
 }  // namespace
