@@ -51,8 +51,19 @@ bool is_ignored(int number) {
     return action.sa_handler == SIG_IGN;
 }
 
-// From the system's table of processes, where a line reads "pid (name) state parent ..." and the name may
-// hold anything. 0 when it cannot be read.
+// No process of an orphaned group has its parent in another group of the same session, where the shell
+// would be that started the job. Above us lie at most scripts in our own group, as ./run is.
+bool is_group_orphaned() {
+    const pid_t group = ::getpgrp();
+    pid_t parent = ::getppid();
+    while (parent > 0 && ::getpgid(parent) == group) parent = parent_of(parent);
+    return parent <= 0 || ::getsid(parent) != ::getsid(0);
+}
+
+}  // namespace
+
+// The system's table of processes has a line for each, "pid (name) state parent ...", whose name may hold
+// anything.
 pid_t parent_of(pid_t process) {
     const std::string path = "/proc/" + std::to_string(process) + "/stat";
     const FileDescriptor facts(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -67,17 +78,6 @@ pid_t parent_of(pid_t process) {
     }
     return parent;
 }
-
-// No process of an orphaned group has its parent in another group of the same session, where the shell
-// would be that started the job. Above us lie at most scripts in our own group, as ./run is.
-bool is_group_orphaned() {
-    const pid_t group = ::getpgrp();
-    pid_t parent = ::getppid();
-    while (parent > 0 && ::getpgid(parent) == group) parent = parent_of(parent);
-    return parent <= 0 || ::getsid(parent) != ::getsid(0);
-}
-
-}  // namespace
 
 void on_fatal_signal(void (*last_act)()) {
     g_last_act = last_act;

@@ -1,6 +1,8 @@
 // The signals that concern a program on a terminal.
 #pragma once
 
+#include <sys/types.h>
+
 #include "platform/file_descriptor.h"
 
 namespace platform {
@@ -8,6 +10,9 @@ namespace platform {
 // Runs `last_act`, which must be safe in a signal handler, before a signal or a crash ends the program.
 // The keys that a terminal makes signals of, Ctrl-C and Ctrl-\, end nothing.
 void on_fatal_signal(void (*last_act)());
+
+// The process that started `process`, or 0 when the system does not say.
+[[nodiscard]] pid_t parent_of(pid_t process);
 
 // Holds back the signals for a stop, a resumption and a new window size until the program asks for them.
 class JobSignals {

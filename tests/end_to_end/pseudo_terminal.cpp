@@ -8,13 +8,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
+
+#include "platform/signals.h"
 
 namespace end_to_end {
 namespace {
@@ -76,15 +79,12 @@ pid_t child_of(pid_t parent) {
     std::error_code error;
     for (const std::filesystem::directory_entry& process :
          std::filesystem::directory_iterator("/proc", error)) {
-        std::string facts;
-        std::getline(std::ifstream(process.path() / "stat"), facts);
-        const std::size_t name_end = facts.rfind(") ");
-        if (name_end == std::string::npos) continue;
-        std::istringstream after_name(facts.substr(name_end + 2));
-        char state = 0;
-        pid_t its_parent = 0;
-        if (after_name >> state >> its_parent && its_parent == parent)
-            return std::stoi(process.path().filename());
+        pid_t number = 0;
+        const std::string name = process.path().filename();
+        const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (failure == std::errc{} && end == name.data() + name.size() &&
+            platform::parent_of(number) == parent)
+            return number;
     }
     return 0;
 }
