@@ -66,7 +66,7 @@ Layout capital_gain_note(Form1040Record& form) {
     if (!has_gain_at_maximum_rate(form)) return {};
     return {
         line(">>>Part or all of your capital gain is subject to a maximum rate of 28%."),
-        line("   That specification is reflected in the calculated tax above."),
+        line("   That maximum rate is reflected in the calculated tax above."),
         blank_line(),
     };
 }
