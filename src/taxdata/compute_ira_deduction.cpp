@@ -74,15 +74,21 @@ void enter_maximums_under_a_plan(Form1040Record& form) {
 }  // namespace
 
 void compute_ira_deduction(Form1040Record& form) {
-    const std::array results = {&form.ira_compensation, &form.ira_agi_limit,  &form.ira_modified_agi,
-                                &form.ira_max_self,     &form.ira_max_spouse, &form.ira_max_spousal};
+    const std::array results = {&form.ira_agi_limit, &form.ira_modified_agi, &form.ira_max_self,
+                                &form.ira_max_spouse, &form.ira_max_spousal};
+    // The compensation comes from the entries on Form 1040, and is shown before the first question is
+    // answered. Past 70 1/2 there is nothing to deduct, and so nothing to show.
+    if (is_no(form.ira_under_70_half)) {
+        form.ira_compensation.clear();
+    } else {
+        enter(form.ira_compensation, compensation(form));
+    }
     if (!is_yes(form.ira_under_70_half)) {
         for (Amount* line : results) line->clear();
         return;
     }
 
     for (Amount* line : results) enter(*line, 0);
-    enter(form.ira_compensation, compensation(form));
     if (is_no(form.ira_covered_by_plan)) enter_maximums(form, {kFullDeduction, kFullSpousalDeduction});
     if (is_yes(form.ira_covered_by_plan)) enter_maximums_under_a_plan(form);
 }

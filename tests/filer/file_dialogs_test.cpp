@@ -78,7 +78,8 @@ TEST_F(FileDialogs, ALoadThatFailsLeavesTheOpenReturn) {
 }
 
 TEST_F(FileDialogs, ANewReturnHoldsNothingOfTheLastOne) {
-    type("<Alt+M>n");
+    // The IRA worksheet, once opened, shows a compensation even on an empty return.
+    type("<Alt+M>wi<Esc><Alt+M>n");
     save_as("FIRST");
     type("<Alt+M>ls<Enter><Alt+M>n");
     see("FILE:      NEW.R93");

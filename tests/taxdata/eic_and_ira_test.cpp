@@ -180,6 +180,15 @@ TEST(IraWorksheet, ChangedAnswersLeaveNoEarlierResult) {
                                f.ira_max_spouse, f.ira_max_spousal}) {
         EXPECT_EQ(line.text(), "");
     }
+
+    // Before the first answer the worksheet already shows the compensation from Form 1040.
+    f.ira_under_70_half.set("_");
+    compute_ira_deduction(f);
+    expect_lines({{f.ira_compensation, 7}});
+    for (const Amount& line :
+         {f.ira_agi_limit, f.ira_modified_agi, f.ira_max_self, f.ira_max_spouse, f.ira_max_spousal}) {
+        EXPECT_EQ(line.text(), "");
+    }
 }
 
 }  // namespace
