@@ -1,5 +1,8 @@
 #include "entry/boxes.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace entry {
 namespace {
 
@@ -66,6 +69,24 @@ void show_warnings(const taxdata::Warnings& warnings) {
             case taxdata::Warning::sect179: toolkit::show_sect179_warning(); break;
         }
     }
+}
+
+void WarningLog::show_all(taxdata::Warnings warnings) {
+    show_warnings(warnings);
+    last_ = std::move(warnings);
+}
+
+void WarningLog::show_new(taxdata::Warnings warnings) {
+    taxdata::Warnings earlier = last_;
+    for (const taxdata::Warning warning : warnings) {
+        const auto seen = std::ranges::find(earlier, warning);
+        if (seen == earlier.end()) {
+            show_warnings({warning});
+        } else {
+            earlier.erase(seen);
+        }
+    }
+    last_ = std::move(warnings);
 }
 
 void show_invalid_number(toolkit::Attribute frame) {

@@ -18,6 +18,18 @@ bool written_or_reported(toolkit::WriteResult result);
 
 void show_warnings(const taxdata::Warnings& warnings);
 
+// What the last computation of a return warned of. The report and the end of a schedule show every
+// warning; a computation after an entry shows only those that the entry brought about, so that one mistake
+// is not pointed out again at each field.
+class WarningLog {
+public:
+    void show_all(taxdata::Warnings warnings);
+    void show_new(taxdata::Warnings warnings);
+
+private:
+    taxdata::Warnings last_;
+};
+
 // These two are framed in the colours of the field that they are about.
 void show_invalid_number(toolkit::Attribute frame);
 void show_invalid_ssn(toolkit::Attribute frame);

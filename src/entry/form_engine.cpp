@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "entry/boxes.h"
 #include "toolkit/text/date.h"
@@ -38,11 +39,16 @@ void paint_entry(const FieldDef& field, std::string_view value) {
     if (field.width != 0) toolkit::print_at({field.value_col(), field.row}, value);
 }
 
+// An empty field that the cursor can reach shows, and holds, a row of underscores.
+void fill(const FieldDef& field) {
+    if (field.is_stop() && field.value.empty())
+        field.value.set(std::string(field.width, toolkit::kFieldFill));
+}
+
 void paint_page(const Page& page, const StatusLine& status) {
     toolkit::clear_window();
     for (const FieldDef& field : page) {
-        if (field.is_stop() && field.value.empty())
-            field.value.set(std::string(field.width, toolkit::kFieldFill));
+        fill(field);
         paint_entry(field, field.value);
     }
 
@@ -50,6 +56,34 @@ void paint_page(const Page& page, const StatusLine& status) {
     paint_entry({1, kStatusRow, "", {}, 44, kStatus}, status.keys);
     paint_entry({48, kStatusRow, "FORM:", {}, 6, kStatus}, status.form_name);
     paint_entry({61, kStatusRow, "FILE:", {}, 12, kStatus}, status.status_file_name);
+}
+
+// What each entry of the page shows, so that a recalculation repaints just the values that it changed.
+using Shown = std::vector<std::string>;
+
+Shown shown_values(const Page& page) {
+    Shown shown;
+    shown.reserve(page.size());
+    for (const FieldDef& field : page) shown.emplace_back(field.value.text());
+    return shown;
+}
+
+void redraw(const FieldDef& field) {
+    redraw_value({field.value_col(), field.row}, field.width, field.value);
+}
+
+void repaint_changed(const Page& page, Shown& shown) {
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const FieldDef& field = page[i];
+        if (field.width == 0 || field.value.text() == shown[i]) continue;
+        fill(field);
+        if (field.is_stop()) {
+            redraw(field);
+        } else {
+            paint_entry(field, field.value);
+        }
+        shown[i] = field.value.text();
+    }
 }
 
 // The nearest stop, looking from entry `from` on in steps of 1 or -1.
@@ -63,10 +97,6 @@ std::optional<int> find_stop(const Page& page, int from, int step) {
 std::optional<int> starting_stop(const Page& page, int field_no) {
     const std::optional<int> stop = find_stop(page, std::max(field_no, 0), 1);
     return stop ? stop : find_stop(page, static_cast<int>(page.size()) - 1, -1);
-}
-
-void redraw(const FieldDef& field) {
-    redraw_value({field.value_col(), field.row}, field.width, field.value);
 }
 
 Key edit(const FieldDef& field) {
@@ -142,7 +172,7 @@ std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& f
     if (!action && verdict != Verdict::edit_again) {
         action = act_on_key(key, page, rules, verdict == Verdict::refused, field_no);
     }
-    if (field.value.text() != before) rules.entry_changed(field);
+    if (toolkit::without_fill(field.value) != before) rules.entry_changed(field);
     return action;
 }
 
@@ -150,13 +180,21 @@ std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& f
 
 ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no) {
     const AttributeScope colours;
+    rules.bring_up_to_date();
     paint_page(page, status);
+    Shown shown = shown_values(page);
 
     const std::optional<int> start = starting_stop(page, field_no);
     if (!start) return ActionCode::done;
     field_no = *start;
     for (;;) {
-        if (const std::optional<ActionCode> action = visit_field(page, rules, field_no)) return *action;
+        const int visited = field_no;
+        const std::optional<ActionCode> action = visit_field(page, rules, field_no);
+        // The field itself shows what was typed, or what the engine or the rules rewrote it to.
+        shown[visited] = page[visited].value.text();
+        rules.bring_up_to_date();
+        repaint_changed(page, shown);
+        if (action) return *action;
     }
 }
 

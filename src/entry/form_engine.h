@@ -55,9 +55,14 @@ public:
 
     // The user has changed the field's text, whether or not it was judged.
     virtual void entry_changed(const FieldDef& /*field*/) {}
+
+    // Brings every figure of the return level with the entries: as the page opens, and each time the
+    // cursor leaves a field. The engine then paints whatever that changed on the page.
+    virtual void bring_up_to_date() {}
 };
 
-// Runs the page in the current window, from `field_no`, until a key leaves it.
+// Runs the page in the current window, from `field_no`, until a key leaves it. Whatever the cursor is on,
+// the page shows the figures as they stand after the last entry.
 // `field_no` is then where to resume; it never lies outside the table.
 ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no);
 

@@ -18,10 +18,6 @@ using Answer = std::optional<RuleCode>;
 
 constexpr double kEicIncomeLimit = 23'050;
 
-// Where the last page of Form 1040 shows them.
-constexpr toolkit::Position kRefundPosition{45, 15};
-constexpr toolkit::Position kAmountOwedPosition{45, 17};
-
 Answer when(bool condition, RuleCode code) {
     return condition ? Answer(code) : std::nullopt;
 }
@@ -49,22 +45,11 @@ Answer earned_income_credit(Filer& filer, SlotRef field) {
     if (is_checked(form.status_separate)) {
         return when(field.is(form.eic_children[0].first_name), RuleCode::no_eic_when_separate);
     }
-    // No page edits eic_payment at present: line 56 shows eic_total.
-    return when(field.is(form.eic_payment) && read_amount(field) == 0 &&
+    // Line 56 is figured on Schedule EIC, which a user who has never heard of the credit may not open.
+    return when(field.is(form.eic_total) && read_amount(field) == 0 &&
                     std::max(read_amount(form.total_income), read_amount(form.agi)) <= kEicIncomeLimit &&
                     (read_amount(form.children_lived_with) > 0 || read_amount(form.other_dependents) > 0),
                 RuleCode::eic_may_apply);
-}
-
-Answer payments(Filer& filer, SlotRef field) {
-    const Form1040Record& form = filer.form();
-    if (field.is_one_of(form.tax_withheld, form.estimated_payments, form.extension_payment,
-                        form.excess_ss_withheld, form.other_payments)) {
-        filer.recalculate();
-        entry::redraw_value(kRefundPosition, toolkit::kAmountWidth, form.refund);
-        entry::redraw_value(kAmountOwedPosition, toolkit::kAmountWidth, form.amount_owed);
-    }
-    return {};
 }
 
 Answer check_boxes(Filer& filer, SlotRef field) {
@@ -149,25 +134,6 @@ Answer social_security_benefits(Filer& filer, SlotRef field) {
                 RuleCode::social_security_worksheet);
 }
 
-// These entries come just before a computed line, which is then right when the cursor reaches it.
-Answer running_totals(Filer& filer, SlotRef field) {
-    Form1040Record& form = filer.form();
-    if (field.is_one_of(form.ira_under_70_half, form.ira_covered_by_plan, form.ira_earned_income,
-                        form.ira_spouse_earned_income)) {
-        taxdata::compute_ira_deduction(form);
-    }
-    if (field.is_one_of(form.eic_se_income, form.eic_health_premiums, form.eic_wages,
-                        form.eic_nontaxable_income)) {
-        taxdata::compute_schedule_eic(form);
-    }
-    taxdata::ScheduleCRecord& c = filer.tax_return.schedule_c;
-    if (field.is_one_of(c.returns_allowances, c.other_income, c.meals_entertainment, c.home_office,
-                        c.other_costs, c.inventory_end, c.other_expense[3])) {
-        entry::show_warnings(taxdata::compute_schedule_c(c, form));
-    }
-    return {};
-}
-
 // Whatever the field: a contradiction on Schedule C is pointed out until it is put right.
 Answer schedule_c_answers(Filer& filer, SlotRef /*field*/) {
     const taxdata::ScheduleCRecord& c = filer.tax_return.schedule_c;
@@ -184,22 +150,18 @@ Answer schedule_c_answers(Filer& filer, SlotRef /*field*/) {
                 RuleCode::two_methods);
 }
 
-Answer schedule_se(Filer& filer, SlotRef field) {
-    taxdata::ScheduleSERecord& se = filer.tax_return.schedule_se;
-    if (field.is_one_of(se.short_nonfarm_profit, se.long_nonfarm_profit, se.ss_tips, se.medicare_tips,
-                        se.church_income, se.gross_farm_income)) {
-        taxdata::compute_schedule_se(se, filer.form());
-    }
-    return when(field.is(se.ssn) && toolkit::is_invalid_ssn(field), RuleCode::invalid_ssn);
+Answer schedule_se_number(Filer& filer, SlotRef field) {
+    return when(field.is(filer.tax_return.schedule_se.ssn) && toolkit::is_invalid_ssn(field),
+                RuleCode::invalid_ssn);
 }
 
 }  // namespace
 
 RuleCode check_form_field(Filer& filer, SlotRef field) {
     for (const auto rule :
-         {capital_loss, earned_income_credit, payments, check_boxes, filing_status, spouse_exemption,
+         {capital_loss, earned_income_credit, check_boxes, filing_status, spouse_exemption,
           social_security_numbers, medical_expenses, job_expenses, claimed_as_dependent, business_income,
-          social_security_benefits, running_totals, schedule_c_answers, schedule_se}) {
+          social_security_benefits, schedule_c_answers, schedule_se_number}) {
         if (const Answer answer = rule(filer, field)) return *answer;
     }
     return RuleCode::accepted;

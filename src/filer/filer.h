@@ -21,7 +21,8 @@ struct Filer {
     Filer& operator=(const Filer&) = delete;
 
     taxdata::Form1040Record& form() { return tax_return.form; }
-    void recalculate() { entry::show_warnings(taxdata::recalculate_return(tax_return)); }
+    void recalculate() { warnings.show_all(taxdata::recalculate_return(tax_return)); }
+    void bring_up_to_date() { warnings.show_new(taxdata::recalculate_return(tax_return)); }
     void name_return(std::string_view file_name) { form().file_name.set(file_name); }
 
     // The record that goes to another program says where the user was.
@@ -35,6 +36,7 @@ struct Filer {
     WorksheetMarks marks;
     toolkit::CheckBox deductions_heading;
     std::string calc_result;  // what Alt+P pastes
+    entry::WarningLog warnings;
 
     const entry::Pages pages = form_1040_pages(tax_return.form, deductions_heading);
     entry::Place place;                          // on Form 1040, also while another screen is open

@@ -64,6 +64,8 @@ public:
             form.eic_wages.set(form.wages);
     }
 
+    void bring_up_to_date() override { filer_.bring_up_to_date(); }
+
 private:
     [[nodiscard]] ActionCode help_for_line(int field_no) const {
         const std::optional<int> topic = filer_.schedule_a_page

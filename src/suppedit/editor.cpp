@@ -1,17 +1,31 @@
 #include "suppedit/editor.h"
 
-#include "entry/boxes.h"
 #include "taxdata/compute.h"
 
 namespace suppedit {
 
-void recalculate_schedules(Editor& editor) {
+namespace {
+
+taxdata::Warnings compute_schedules(Editor& editor) {
+    taxdata::Warnings warnings;
     if (editor.active_schedule == Schedule::d) {
         taxdata::compute_schedule_d(editor.schedule_d, editor.form);
     } else {
-        entry::show_warnings(taxdata::compute_schedule_e(editor.schedule_e, editor.form));
+        warnings = taxdata::compute_schedule_e(editor.schedule_e, editor.form);
     }
-    entry::show_warnings(taxdata::compute_return_in_editor(editor.form));
+    for (const taxdata::Warning warning : taxdata::compute_return_in_editor(editor.form))
+        warnings.push_back(warning);
+    return warnings;
+}
+
+}  // namespace
+
+void recalculate_schedules(Editor& editor) {
+    editor.warnings.show_all(compute_schedules(editor));
+}
+
+void bring_up_to_date(Editor& editor) {
+    editor.warnings.show_new(compute_schedules(editor));
 }
 
 }  // namespace suppedit

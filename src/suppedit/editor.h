@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "entry/boxes.h"
 #include "platform/machine.h"
 #include "taxdata/records.h"
 
@@ -17,9 +18,13 @@ struct Editor {
     taxdata::ScheduleDRecord schedule_d;
     taxdata::ScheduleERecord schedule_e;
     std::string calc_result;
+    entry::WarningLog warnings;
 };
 
-// The active schedule, and then Form 1040 with its new line 13 or 18.
+// The active schedule, and then Form 1040 with its new line 13 or 18, with every warning.
 void recalculate_schedules(Editor& editor);
+
+// The same after an entry, which warns only of what that entry brought about.
+void bring_up_to_date(Editor& editor);
 
 }  // namespace suppedit

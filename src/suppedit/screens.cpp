@@ -46,6 +46,8 @@ public:
         }
     }
 
+    void bring_up_to_date() override { suppedit::bring_up_to_date(editor_); }
+
 private:
     Editor& editor_;
 };

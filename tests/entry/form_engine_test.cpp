@@ -133,5 +133,38 @@ TEST_F(FormEngine, AfterARefusalOtherKeysStayOnTheFieldOrInsideTheTable) {
     EXPECT_EQ(run("<Up>"), ActionCode::up);
 }
 
+// Stands in for a program's recalculation: the total is twice the wages, and the carried amount half.
+struct FiguresFollowTheEntries : FormEngine {
+    int recalculations = 0;
+
+    void bring_up_to_date() override {
+        ++recalculations;
+        const auto wages_twice = static_cast<float>(toolkit::read_amount(wages) * 2);
+        total.set(toolkit::dollar_text(wages_twice));
+        carried.set(toolkit::dollar_text(wages_twice / 4));
+        if (wages_twice > 1'000) name.clear();
+    }
+};
+
+TEST_F(FiguresFollowTheEntries, ThePageOpensAndStaysLevelWithTheRecalculation) {
+    wages.set("        10");
+    field_no = 2;
+    then([&] {
+        EXPECT_EQ(video.line(4), "            5");
+        EXPECT_EQ(video.line(6), "Total         20");
+    });
+    name.set("Ann");
+    type("<Del*10>600<Enter>");
+    // The cursor is on the date, and the figures above and below it are new; so is the emptied name.
+    then([&] {
+        EXPECT_EQ(video.line(2), "Name _____");
+        EXPECT_EQ(video.line(4), "          300");
+        EXPECT_EQ(video.line(6), "Total       1200");
+        EXPECT_EQ(video.cursor().row, 5);
+    });
+    EXPECT_EQ(run("<Esc>"), ActionCode::escape);
+    EXPECT_EQ(recalculations, 3) << "as the page opens, and after each of the two fields";
+}
+
 }  // namespace
 }  // namespace entry

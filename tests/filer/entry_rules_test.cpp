@@ -34,7 +34,11 @@ TEST_F(EntryRules, JudgeAnEntryAgainstTheRestOfTheReturn) {
         {{{form.status_separate, "x"}, {form.schd_capital_gain, "-2000"}}, capital_loss_over_limit},
         {{{form.status_separate, "x"}, {form.capital_gain_distributions, "600"}, {form.schd_capital_gain, "-2000"}}, accepted},
         {{{form.status_separate, "x"}, {form.eic_children[0].first_name, "Tom"}}, no_eic_when_separate},
-        {{{form.children_lived_with, "1"}, {form.eic_payment, "0"}}, eic_may_apply},
+        {{{form.children_lived_with, "1"}, {form.eic_total, "0"}}, eic_may_apply},
+        {{{form.other_dependents, "1"}, {form.agi, "23050"}, {form.eic_total, "0"}}, eic_may_apply},
+        {{{form.other_dependents, "1"}, {form.total_income, "23051"}, {form.eic_total, "0"}}, accepted},
+        {{{form.children_lived_with, "1"}, {form.eic_total, "1"}}, accepted},
+        {{{form.children_lived_with, "1"}, {form.status_separate, "x"}, {form.eic_total, "0"}}, accepted},
         {{{form.exempt_self, "y"}}, not_a_check_mark},
         {{{form.exempt_self, " "}}, accepted},
         {{{form.status_head, "y"}}, not_a_check_mark},
@@ -60,20 +64,6 @@ TEST_F(EntryRules, JudgeAnEntryAgainstTheRestOfTheReturn) {
     // clang-format on
     for (int number = 1; const auto& [entries, code] : cases)
         EXPECT_EQ(check(entries), code) << "case " << number++;
-}
-
-TEST_F(EntryRules, TheEntryBeforeATotalBringsItUpToDate) {
-    const std::tuple<Entries, SlotRef, int> cases[] = {
-        {{{form.tax_withheld, "500"}}, form.refund, 500},
-        {{{form.wages, "900"}, {form.ira_under_70_half, "y"}}, form.ira_compensation, 900},
-        {{{form.eic_children[0].first_name, "Tom"}, {form.eic_wages, "5000"}}, form.eic_line8, 930},
-        {{{c.gross_receipts, "700"}, {c.returns_allowances, "50"}}, c.net_receipts, 650},
-        {{{se.short_nonfarm_profit, "10000"}}, se.short_se_tax, 1413},
-    };
-    for (const auto& [entries, total, dollars] : cases) {
-        EXPECT_EQ(check(entries), accepted);
-        EXPECT_EQ(toolkit::read_amount(total), dollars);
-    }
 }
 
 }  // namespace

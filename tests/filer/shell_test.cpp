@@ -127,7 +127,13 @@ TEST_F(Shell, TheCalculatorComesBackToARefusedSumSoThatPastingSparesTheLineAbove
 }
 
 TEST_F(Shell, AFormChosenFromTheMenuDoesNotRepeatTheMenusWarning) {
-    type("<Alt+M>fc<PgDn*2>-5<Enter><Esc> <Alt+M>");
+    type("<Alt+M>fc<PgDn*2>-5<Enter>");
+    see("A negative number has been entered");
+    type(" <Enter>");
+    see_no("A negative number has been entered");
+    type("<Esc>");
+    see("A negative number has been entered");
+    type(" <Alt+M>");
     see("A negative number has been entered");
     type(" fa");
     see("ITEMIZED DEDUCTIONS");

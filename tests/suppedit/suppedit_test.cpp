@@ -55,6 +55,18 @@ TEST_F(Suppedit, ASaleInTheWrongPartGetsAWarningAndTheCursorGoesOn) {
     EXPECT_EQ(answer().schd_capital_gain.text(), "     -3000");
 }
 
+TEST_F(Suppedit, ASaleIsTotalledAsTheCursorLeavesIt) {
+    type("<Down*3>1/15/93<Enter>6/1/93<Enter>5000<Enter>3000<Enter>");
+    see("1             1/15/93  6/1/93         5000       3000                   2000");
+    see("  3  Total col(d)            3        5000");
+    see_nothing_left_to_figure("SCH D CAPITAL GAINS");
+    type("<PgDn*2>");
+    see_nothing_left_to_figure("SCH D CAPITAL GAINS");
+    type("<PgDn>");
+    see_nothing_left_to_figure("SCH D CAPITAL GAINS");
+    run("98", "<Esc>");
+}
+
 TEST_F(Suppedit, PagesTurnRoundAndTheCursorComesBackToItsField) {
     type("<PgUp>");
     see_cursor_at("  4  Total 2119");  // the first page again, from its last field

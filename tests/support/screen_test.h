@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "support/test_machine.h"
@@ -39,6 +41,29 @@ struct ScreenTest : testing::Test, TestMachine {
                        int line = __builtin_LINE()) {
         then([this, label] { EXPECT_THAT(video.line(video.cursor().row), testing::HasSubstr(label)); }, file,
              line);
+    }
+
+    // The report, opened and closed again, brings back the page as it was: no figure on it was out of date.
+    // Only the fill of the empty fields that the cursor passed comes back.
+    void see_nothing_left_to_figure(const std::string& report_title, const char* file = __builtin_FILE(),
+                                    int line = __builtin_LINE()) {
+        auto before = std::make_shared<std::string>();
+        then([this, before] { *before = figures(); }, file, line);
+        type("<F1>");
+        see(report_title, file, line);
+        type(" ");
+        then([this, before] { EXPECT_EQ(figures(), *before); }, file, line);
+    }
+
+    // The picture, with the fill of empty fields as blanks.
+    [[nodiscard]] std::string figures() const {
+        std::string page;
+        for (int row = 1; row <= platform::kScreenRows; ++row) {
+            std::string text = video.line(row);
+            std::ranges::replace(text, '_', ' ');
+            page += text.substr(0, text.find_last_not_of(' ') + 1) + "\n";
+        }
+        return page;
     }
 
     [[nodiscard]] bool shows(const std::string& text) const {

@@ -1,0 +1,107 @@
+// Whatever the user has just typed, every figure on the page is already the return's own: the report
+// would change none of them.
+#include "filer/filer_test.h"
+#include "support/sample_returns.h"
+
+namespace filer {
+namespace {
+
+using testing_support::put;
+
+constexpr std::string_view kRefund = "  YOU HAVE A REFUND DUE YOU FOR............";
+constexpr std::string_view kOwed = "  YOU OWE ADDITIONAL TAXES OF..............";
+
+std::string line(std::string_view label, long long dollars) {
+    return std::string(label) + " " + toolkit::right_justify10(std::to_string(dollars));
+}
+
+struct CurrentFigures : FilerTest {
+    void see_nothing_left_to_figure(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        FilerTest::see_nothing_left_to_figure("1993 FEDERAL INCOME TAX REPORT", file, line);
+    }
+};
+
+// Ann Lee of the README: single, wages 30,000, interest 250 and 4,000 withheld, for a refund of 90.
+taxdata::ReturnFile ann_lee() {
+    taxdata::ReturnFile file;
+    taxdata::Form1040Record& form = file.form;
+    form.status_single.set("x");
+    form.exempt_self.set("x");
+    put(form.wages, 30'000);
+    put(form.taxable_interest, 250);
+    put(form.tax_withheld, 4'000);
+    return file;
+}
+
+TEST_F(CurrentFigures, AnEntryOnAnyPageReachesTheRefundOnTheLast) {
+    // Each from the first field of the first page. The tax table taxes the middle of each $50 bracket:
+    // 15% up to 22,100, then 3,315 and 28% of the rest.
+    const std::tuple<const char*, std::string_view, int> cases[] = {
+        {"<PgDn*2><Del*10>40000<Enter><PgDn*4>", kOwed, 2'710},  // 34,200: 6,710
+        {"<PgDn><Down*32>1<Enter><PgDn*5>", kRefund, 719},       // 21,850: 3,281
+        {"<PgDn*2><Down*5>1000<Enter><PgDn*4>", kOwed, 190},     // 25,200: 4,190
+        {"<PgDn*3><Down*11>1000<Enter><PgDn*2>", kRefund, 370},  // 23,200: 3,630
+        {"<PgDn*3><Down*6>2000<Enter><PgDn*3>", kRefund, 650},   // 22,200: 3,350
+        {"<PgDn*4><Down>x<Enter><PgDn*2>", kRefund, 342},        // 23,300: 3,658
+        {"<PgDn*4><Down*9>500<Enter><PgDn*2>", kRefund, 590},    // a credit of 500 on 3,910
+        {"<PgDn*5><Down>100<Enter><PgDn>", kOwed, 10},           // a minimum tax of 100 on it
+        {"<PgDn*6><Down*6>100<Enter>", kRefund, 190},            // 100 more paid
+        {"<PgDn*6><Down*11>50<Enter>", kRefund, 40},             // 50 of the 90 kept for 1994
+    };
+    disk.files["START.R93"] = taxdata::encode_return_file(ann_lee());
+    for (const auto& [keys, label, dollars] : cases) {
+        type("<Alt+M>ls<Enter><PgUp*6>");
+        type(keys);
+        see(line(label, dollars));
+        see_nothing_left_to_figure();
+    }
+    run();
+}
+
+TEST_F(CurrentFigures, TheIraWorksheetFollowsEachAnswer) {
+    type("<Down*16>x<PgDn*2>45600<Enter><PgDn><Down*6><Alt+F>");
+    see("Your compensation from your 1040 entries is....      45600");
+    see_nothing_left_to_figure();
+    // Covered by a plan at an AGI of 45,600: 2,000 and 2,250 shrink to 880 and 990.
+    type("y<Enter><Enter><PgDn>y<Enter>45600<Enter>100<Enter>");
+    see("YOUR MAXIMUM DEDUCTIBLE IRA CONTRIBUTION.................        880");
+    see("SPOUSE'S MAXIMUM DEDUCTIBLE IRA CONTRIBUTION.............        100");
+    see("YOUR SPOUSAL MAXIMUM DEDUCTIBLE IRA CONTRIBUTION.........        990");
+    see_nothing_left_to_figure();
+    run("<Esc>");
+}
+
+TEST_F(CurrentFigures, ScheduleCFiguresEachLineAsTheCursorLeavesTheOneBefore) {
+    type("<PgDn*2><Down*6><Alt+F><PgDn>50000<Enter><Enter>500<Enter>");
+    see("3  Subtract line 2 from line 1............................... 3.      49500");
+    see("4  Cost of goods sold and/or operations (from line 40,p2).... 4.          0");
+    see("7  GROSS INCOME (Add lines 5 and 6).......................... 7.      49500");
+    see_nothing_left_to_figure();
+    run("<Esc>");
+}
+
+TEST_F(CurrentFigures, ScheduleSEShareOutTheOptionalMethodsAtOnce) {
+    // 2/3 of 1,500 takes 1,000 of the 1,600; the nonfarm method has the other 600.
+    type("<PgDn*5><Alt+F><PgDn*5>1500<Enter><Down*2>1200<Enter>");
+    see("  18 Subtract the amount on line 17, if any, from line 16...... 18.        600");
+    see("     line 18. Include this amount on line 4b above............. 19.        600");
+    see_nothing_left_to_figure();
+    type("<PgUp>");
+    // 1,600 of earnings: 198 of social security tax and 46 of Medicare tax.
+    see("  15 SELF-EMPLOYMENT TAX. Ln 10 +ln 14. To form 1040, ln 47.... 15.        244");
+    run("<Esc>");
+}
+
+TEST_F(CurrentFigures, ScheduleEicCountsAChildOnceNamed) {
+    type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>9000<Enter><PgDn*4><Down*3><Alt+F>");
+    type("<PgDn>Tom<Enter><Enter>1988<Enter><PgDn*2>");
+    see(" 7  Add lines 4,5,&6. EARNED INCOME........................... 7       9000");
+    see("    The credit will be entered here........... 8       1434");
+    see("     TABLE A. Credit will be entered here.... 10          0");
+    see(" 11 Enter the smaller of lines 8 or 10. BASIC CREDIT......... 11       1434");
+    see_nothing_left_to_figure();
+    run("<Esc>");
+}
+
+}  // namespace
+}  // namespace filer
