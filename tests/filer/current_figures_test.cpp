@@ -103,5 +103,46 @@ TEST_F(CurrentFigures, ScheduleEicCountsAChildOnceNamed) {
     run("<Esc>");
 }
 
+// Head of household with one child, a small business and health insurance, near the AGI at which two
+// health insurance credits take turns. The return claims the smaller, 449, for a credit of 1,883.
+taxdata::ReturnFile health_credit_at_the_turn() {
+    taxdata::ReturnFile file;
+    taxdata::Form1040Record& form = file.form;
+    form.status_head.set("x");
+    form.exempt_self.set("x");
+    form.children_lived_with.set("1");
+    put(form.wages, 6'000);
+    put(form.taxable_interest, 5'728);
+    put(form.se_health_premiums, 6'000);
+    form.eic_children[0].first_name.set("Tom");
+    form.eic_children[0].birth_year.set("1988");
+    put(form.eic_health_premiums, 6'000);
+    put(form.eic_wages, 6'000);
+    put(form.eic_se_income, 1'858);
+    file.schedule_c.emplace();
+    put(file.schedule_c->gross_receipts, 2'500);
+    put(file.schedule_c->supplies, 500);
+    file.schedule_se.emplace();
+    put(file.schedule_se->short_nonfarm_profit, 2'000);
+    return file;
+}
+
+TEST_F(CurrentFigures, ScheduleEicShowsTheHealthCreditThatTheReturnClaims) {
+    start_with(health_credit_at_the_turn());
+    type("<Alt+M>fi");
+    see_nothing_left_to_figure();
+    for (int page = 1; page < 6; ++page) {
+        type("<PgDn>");
+        see_nothing_left_to_figure();
+    }
+    see(" 20 Add lines 11,16,and 19. TOTAL EARNED INCOME CREDIT....... 20       1883");
+    type("<PgUp>");
+    see(" 16 Enter the smaller of lines 14 or line 15.HI CREDIT....... 16        449");
+    type("<Esc><PgUp*6><PgDn*6>");
+    see("56  Earned income credit.........................................?       1883");
+    see_nothing_left_to_figure();
+    run();
+}
+
 }  // namespace
 }  // namespace filer

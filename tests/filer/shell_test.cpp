@@ -86,6 +86,15 @@ TEST_F(Shell, TheReportShowsTheTaxAtOnce) {
     run();
 }
 
+TEST_F(Shell, LeavingLine56WithoutACreditPointsToScheduleEic) {
+    // Head of household with a child and wages of 15,000.
+    type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>15000<Enter><PgDn*4><Down*3><Enter>");
+    see("The facts on your return indicate");
+    type(" ");
+    see_cursor_at("57  Amount paid");
+    run();
+}
+
 TEST_F(Shell, AltFOpensTheFormOfTheLineAndComesBackToIt) {
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
         {"<PgDn*2><Down>", "8a  Taxable", "PART I  INTEREST INCOME", "FORM: Sch B"},
