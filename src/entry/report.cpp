@@ -27,7 +27,8 @@ std::vector<ReportLine> form_1040_lines(const taxdata::Form1040Record& form) {
         {16, "Total Payments............", form.payments_except_eic},
         {17, "Earned Income Credit......", form.eic_credit},
         {20, "AMOUNT OWED...............", form.amount_owed},
-        {21, "REFUND DUE................", form.overpaid},
+        // Line 62: the overpayment less the part applied to next year's tax.
+        {21, "REFUND DUE................", form.refund},
     };
 }
 

@@ -95,6 +95,18 @@ TEST_F(Shell, LeavingLine56WithoutACreditPointsToScheduleEic) {
     run();
 }
 
+TEST_F(Shell, TheReportsRefundIsWhatIsLeftAfterThePartAppliedToNextYear) {
+    // 4,000 withheld on a tax of 3,840 overpays 160.
+    for (auto [applied, refund] :
+         {std::pair{"", "       160"}, {"50", "       110"}, {"500", "         0"}}) {
+        type("<Down*15>x<PgDn>x<PgDn>30000<PgDn*4>4000<Enter><Down*10>");
+        type(std::string(applied) + "<Enter><F1>");
+        see(std::string("REFUND DUE................ ") + refund);
+        type(" <Alt+M>n<PgDn>");  // a new return, from its first field
+    }
+    run();
+}
+
 TEST_F(Shell, AltFOpensTheFormOfTheLineAndComesBackToIt) {
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
         {"<PgDn*2><Down>", "8a  Taxable", "PART I  INTEREST INCOME", "FORM: Sch B"},
