@@ -37,7 +37,7 @@ Layout personal_record(Form1040Record& form) {
         line("  Income Tax.......................................... ", field(form.tax)),
         line("  Total Tax........................................... ", field(form.total_tax)),
         line("  Amount You OWE...................................... ", field(form.amount_owed)),
-        line("  Amount of REFUND DUE................................ ", field(form.overpaid)),
+        line("  Amount of REFUND DUE................................ ", field(form.refund)),
         blank_line(),
     };
 }
