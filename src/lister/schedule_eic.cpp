@@ -31,7 +31,7 @@ Layout page_1(Form1040Record& form) {
         bold_line("   General Information"),
         line("     To take this credit:"),
         line("   * You MUST have worked and earned LESS than $23,050,AND"),
-        line("   * Your adjusted gross income MUST be LESS than $22,050, AND"),
+        line("   * Your adjusted gross income MUST be LESS than $23,050, AND"),
         line("   * Your filing can be any status EXCEPT married filing a separate return,AND"),
         line("   * You MUST have at least one qualifying child (see below), AND"),
         line("   * You cannot be a qualifying child yourself"),
