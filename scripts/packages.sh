@@ -18,7 +18,8 @@ install_missing() {
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
             echo "The packages ${missing[*]} are missing, and without sudo they cannot be installed from here." >&2
-            echo "As root, run: apt-get install ${missing[*]}" >&2
+            # A machine whose package lists are still empty finds nothing to install without the update.
+            echo "As root, run: apt-get update && apt-get install ${missing[*]}" >&2
             return 1
         fi
         as_root=(sudo)

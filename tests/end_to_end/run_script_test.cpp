@@ -135,7 +135,7 @@ TEST(Packages, WithoutRootOrSudoTheMissingOnesAreNamedForInstallingByHand) {
     EXPECT_EQ(install.take_errors(),
               "The packages filer-test-absent-package are missing, and without sudo they cannot be installed "
               "from here.\n"
-              "As root, run: apt-get install filer-test-absent-package\n");
+              "As root, run: apt-get update && apt-get install filer-test-absent-package\n");
 }
 
 TEST(Lint, ChecksTheCodeOfATreeThatWasNeverBuilt) {
