@@ -38,6 +38,33 @@ constexpr MessageBox kTwoMethods{.area = {41, 4, 24, 4}, .lines = {
     {{2, 3}, "   < PRESS ANY KEY >"},
 }};
 
+// Schedule SE: where a profit entered on Section A went when Section B is filed.
+constexpr MessageBox kFarmProfitMoved{.area = {6, 8, 67, 5}, .title = "SCHEDULE SE", .lines = {
+    {{2, 2}, "Section B is filed, so the farm profit of Section A, line 1,"},
+    {{2, 3}, "has moved to Section B, line 1, where it is taxed."},
+    {{2, 5}, "            << PRESS ANY KEY TO CONTINUE>>"},
+}};
+
+constexpr MessageBox kNonfarmProfitMoved{.area = {6, 8, 67, 5}, .title = "SCHEDULE SE", .lines = {
+    {{2, 2}, "Section B is filed, so the nonfarm profit of Section A, line 2,"},
+    {{2, 3}, "has moved to Section B, line 2, where it is taxed."},
+    {{2, 5}, "            << PRESS ANY KEY TO CONTINUE>>"},
+}};
+
+constexpr MessageBox kFarmProfitNotTaxed{.area = {6, 8, 67, 6}, .title = "SCHEDULE SE", .lines = {
+    {{2, 2}, "Section B is filed, and its line 1 holds a farm profit, which is"},
+    {{2, 3}, "taxed. The farm profit on Section A, line 1, is not taxed."},
+    {{2, 4}, "Put the whole farm profit on Section B, line 1."},
+    {{2, 6}, "            << PRESS ANY KEY TO CONTINUE>>"},
+}};
+
+constexpr MessageBox kNonfarmProfitNotTaxed{.area = {6, 8, 67, 6}, .title = "SCHEDULE SE", .lines = {
+    {{2, 2}, "Section B is filed, and its line 2 holds a nonfarm profit, which"},
+    {{2, 3}, "is taxed. The nonfarm profit on Section A, line 2, is not taxed."},
+    {{2, 4}, "Put the whole nonfarm profit on Section B, line 2."},
+    {{2, 6}, "            << PRESS ANY KEY TO CONTINUE>>"},
+}};
+
 // clang-format on
 
 }  // namespace
@@ -67,6 +94,10 @@ void show_warnings(const taxdata::Warnings& warnings) {
         switch (warning) {
             case taxdata::Warning::negative_entry: toolkit::show_negative_entry_warning(); break;
             case taxdata::Warning::sect179: toolkit::show_sect179_warning(); break;
+            case taxdata::Warning::farm_profit_moved: show_alert(kFarmProfitMoved); break;
+            case taxdata::Warning::nonfarm_profit_moved: show_alert(kNonfarmProfitMoved); break;
+            case taxdata::Warning::farm_profit_not_taxed: show_alert(kFarmProfitNotTaxed); break;
+            case taxdata::Warning::nonfarm_profit_not_taxed: show_alert(kNonfarmProfitNotTaxed); break;
         }
     }
 }

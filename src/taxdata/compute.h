@@ -13,6 +13,13 @@ namespace taxdata {
 enum class Warning {
     negative_entry,  // a total that cannot be negative was, and counts as 0
     sect179,         // the Section 179 expense exceeds the taxable income
+
+    // Section B of Schedule SE is filed, and the profit of this kind entered on Section A has moved to
+    // the same line of Section B, or stays untaxed beside the one that Section B holds already.
+    farm_profit_moved,
+    nonfarm_profit_moved,
+    farm_profit_not_taxed,
+    nonfarm_profit_not_taxed,
 };
 using Warnings = std::vector<Warning>;
 
@@ -42,6 +49,6 @@ void compute_schedule_eic(Form1040Record& form, HealthCredit health_credit = Hea
 [[nodiscard]] Warnings compute_schedule_c(ScheduleCRecord& schedule, Form1040Record& form);
 void compute_schedule_d(ScheduleDRecord& schedule, Form1040Record& form);
 [[nodiscard]] Warnings compute_schedule_e(ScheduleERecord& schedule, Form1040Record& form);
-void compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form);
+[[nodiscard]] Warnings compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form);
 
 }  // namespace taxdata

@@ -47,14 +47,19 @@ float church_earnings(ScheduleSERecord& se) {
     return enter(se.line5b, earnings < kLeastTaxedChurchIncome ? 0 : earnings);
 }
 
-// Only one section is filed. When it is the long one, profits that were entered on the short one join it
-// there, unless the long one has profits of its own. Says whether any moved.
-bool move_profits_to_long_schedule(ScheduleSERecord& se) {
-    if (!all_zero(se.long_farm_profit, se.long_nonfarm_profit)) return false;
-    if (all_zero(se.short_farm_profit, se.short_nonfarm_profit)) return false;
-    se.long_farm_profit = std::exchange(se.short_farm_profit, {});
-    se.long_nonfarm_profit = std::exchange(se.short_nonfarm_profit, {});
-    return true;
+// Only one section is filed. When it is the long one, each profit entered on the short one joins it on the
+// line of its own kind, unless that line has a profit of its own. Says whether any moved, and tells the user.
+bool move_profits_to_long_schedule(ScheduleSERecord& se, Warnings& warnings) {
+    bool moved = false;
+    const auto move = [&](Amount& short_line, Amount& long_line, Warning warning) {
+        if (value(short_line) == 0 || value(long_line) != 0) return;
+        long_line = std::exchange(short_line, {});
+        warnings.push_back(warning);
+        moved = true;
+    };
+    move(se.short_farm_profit, se.long_farm_profit, Warning::farm_profit_moved);
+    move(se.short_nonfarm_profit, se.long_nonfarm_profit, Warning::nonfarm_profit_moved);
+    return moved;
 }
 
 // Part II, lines 16 to 19. A method stands in for the actual profit, so it is not figured beside one.
@@ -109,25 +114,31 @@ LongSchedule long_schedule(ScheduleSERecord& se, float line5b) {
     return {.due = due, .tax = enter(se.long_se_tax, due ? both_taxes : 0)};
 }
 
-void strike_out_short_schedule(ScheduleSERecord& se) {
-    se.short_farm_profit.clear();
-    se.short_nonfarm_profit.clear();
+// Section A is not filed beside Section B. A profit that stayed on it, beside one of its kind on Section B,
+// stays where it was typed, for the user to see and to put right.
+void strike_out_short_schedule(ScheduleSERecord& se, Warnings& warnings) {
     enter(se.short_line3, 0);
+    enter(se.short_line4, 0);
     enter(se.short_se_tax, 0);
+    if (value(se.short_farm_profit) != 0) warnings.push_back(Warning::farm_profit_not_taxed);
+    if (value(se.short_nonfarm_profit) != 0) warnings.push_back(Warning::nonfarm_profit_not_taxed);
 }
 
 }  // namespace
 
-void compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form) {
+Warnings compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form) {
+    Warnings warnings;
     const float line5b = church_earnings(schedule);
     LongSchedule long_one = long_schedule(schedule, line5b);
     // Profits that join the long schedule may stand in for an optional method, so it is figured again.
-    if (long_one.due && move_profits_to_long_schedule(schedule)) long_one = long_schedule(schedule, line5b);
+    if (long_one.due && move_profits_to_long_schedule(schedule, warnings))
+        long_one = long_schedule(schedule, line5b);
     const float short_tax = short_schedule(schedule);
-    if (long_one.tax > 0) strike_out_short_schedule(schedule);
+    if (long_one.due) strike_out_short_schedule(schedule, warnings);
 
     form.forms_in_use.set(FormFlag::schedule_se, long_one.due || short_tax > 0);
-    form.se_tax = long_one.tax > 0 ? schedule.long_se_tax : schedule.short_se_tax;
+    form.se_tax = long_one.due ? schedule.long_se_tax : schedule.short_se_tax;
+    return warnings;
 }
 
 }  // namespace taxdata

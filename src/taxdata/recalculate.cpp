@@ -45,12 +45,6 @@ void settle_schedule_eic(Form1040Record& form) {
     compute_schedule_eic(form, HealthCredit::keep);
 }
 
-// A run that strikes out the short schedule's entries still shows their line 4; a second run clears it.
-void settle_schedule_se(TaxReturn& tax_return) {
-    compute_schedule_se(tax_return.schedule_se, tax_return.form);
-    compute_schedule_se(tax_return.schedule_se, tax_return.form);
-}
-
 }  // namespace
 
 Warnings recalculate_return(TaxReturn& tax_return) {
@@ -58,7 +52,10 @@ Warnings recalculate_return(TaxReturn& tax_return) {
     Warnings warnings;
     compute_schedule_b(form);
     if (tax_return.schedule_c_present) warnings = compute_schedule_c(tax_return.schedule_c, form);
-    if (tax_return.schedule_se_present) settle_schedule_se(tax_return);
+    if (tax_return.schedule_se_present) {
+        for (const Warning warning : compute_schedule_se(tax_return.schedule_se, form))
+            warnings.push_back(warning);
+    }
     if (tax_return.schedule_eic_present) settle_schedule_eic(form);
     for (const Warning warning : compute_return(form)) warnings.push_back(warning);
     if (tax_return.ira_worksheet_used) compute_ira_deduction(form);

@@ -92,6 +92,25 @@ TEST_F(CurrentFigures, ScheduleSEShareOutTheOptionalMethodsAtOnce) {
     run("<Esc>");
 }
 
+TEST_F(CurrentFigures, AProfitOfSectionAShowsWhereItWentAndWhetherItIsTaxed) {
+    type("<PgDn*5><Alt+F><Down*3>10000<Enter><PgDn*2><Down*3>5000<Enter>");
+    see("has moved to Section B, line 2, where it is taxed.");
+    type(" ");
+    see("  2  Net profit or loss (other than farming)                     2.      10000");
+    type("<PgDn*2>");
+    // 15,000 of profits: 13,853 of earnings, taxed 1,718 and 402.
+    see("  15 SELF-EMPLOYMENT TAX. Ln 10 +ln 14. To form 1040, ln 47.... 15.       2120");
+    type("<PgUp*4><Up*2>3000<Enter>");
+    see("taxed. The farm profit on Section A, line 1, is not taxed.");
+    type(" ");
+    see("  1  Net farm profit or loss.................................... 1.       3000");
+    type("<Esc>");
+    see("taxed. The farm profit on Section A, line 1, is not taxed.");
+    type(" ");
+    see("47  Self-employment tax...........................................       2120");
+    run();
+}
+
 TEST_F(CurrentFigures, ScheduleEicCountsAChildOnceNamed) {
     type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>9000<Enter><PgDn*4><Down*3><Alt+F>");
     type("<PgDn>Tom<Enter><Enter>1988<Enter><PgDn*2>");

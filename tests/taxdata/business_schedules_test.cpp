@@ -71,9 +71,12 @@ TEST_F(ScheduleC, IsInUseWheneverItPutsAnAmountOnForm1040) {
 struct ScheduleSE : testing::Test {
     ScheduleSERecord se;
     Form1040Record form;
+    Warnings warnings;
+
+    void compute() { warnings = compute_schedule_se(se, form); }
 
     void expect_tax(int tax) {
-        compute_schedule_se(se, form);
+        compute();
         expect_lines({{form.se_tax, tax}});
         EXPECT_EQ(form.forms_in_use[FormFlag::schedule_se].text(), tax > 0 ? "1" : "0");
     }
@@ -94,7 +97,7 @@ TEST_F(ScheduleSE, BothSectionsTaxAProfitAlike) {
         // The long schedule rounds its two taxes one by one.
         se = {};
         put(se.long_nonfarm_profit, profit);
-        compute_schedule_se(se, form);
+        compute();
         EXPECT_NEAR(toolkit::read_amount(form.se_tax), tax, tax > 0 ? 1 : 0);
     }
 }
@@ -104,8 +107,10 @@ TEST_F(ScheduleSE, WagesUseUpTheCeilingsAndTheLongScheduleReplacesTheShort) {
     put(se.long_farm_profit, 10'000);
     put(se.ss_wages, 56'000);
     put(se.ss_tips, 600);
-    expect_tax(124 + 268);
+    // 17,000 of profits earn 15,700: 124 of social security tax on the 1,000 left below its ceiling.
+    expect_tax(124 + 455);
     expect_lines({{se.line8c, 56'600}, {se.line9, 1'000}, {se.short_line3, 0}, {se.short_se_tax, 0}});
+    expect_lines({{se.long_nonfarm_profit, 7'000}});
     EXPECT_TRUE(se.short_nonfarm_profit.empty());
 
     put(se.ss_wages, 130'000);
@@ -113,6 +118,42 @@ TEST_F(ScheduleSE, WagesUseUpTheCeilingsAndTheLongScheduleReplacesTheShort) {
     put(se.medicare_tips, 1'000);
     expect_tax(116);
     expect_lines({{se.line9, 0}, {se.line10, 0}, {se.line12c, 131'000}, {se.line13, 4'000}});
+}
+
+TEST_F(ScheduleSE, NoProfitOfSectionAIsLostWhenSectionBIsFiled) {
+    using enum Warning;
+    struct Case {
+        int short_farm, short_nonfarm, long_farm, long_nonfarm, tax;
+        Warnings warnings;
+        int kept_farm, kept_nonfarm;  // on Section A afterwards
+    };
+    for (const Case& c : {
+             // Each moves to the empty line of its own kind: 15,000 and 11,000 are taxed.
+             Case{0, 10'000, 5'000, 0, 2'120, {nonfarm_profit_moved}, 0, 0},
+             {3'000, 0, 0, 8'000, 1'555, {farm_profit_moved}, 0, 0},
+             // Beside a profit of its own kind on Section B, it stays, untaxed, and the user is told.
+             {0, 4'000, 0, 8'000, 1'130, {nonfarm_profit_not_taxed}, 0, 4'000},
+             {3'000, 4'000, 0, 8'000, 1'555, {farm_profit_moved, nonfarm_profit_not_taxed}, 0, 4'000},
+         }) {
+        se = {};
+        put(se.short_farm_profit, c.short_farm);
+        put(se.short_nonfarm_profit, c.short_nonfarm);
+        put(se.long_farm_profit, c.long_farm);
+        put(se.long_nonfarm_profit, c.long_nonfarm);
+        expect_tax(c.tax);
+        EXPECT_EQ(warnings, c.warnings);
+        expect_lines({{se.long_farm_profit, c.long_farm + c.short_farm - c.kept_farm},
+                      {se.long_nonfarm_profit, c.long_nonfarm + c.short_nonfarm - c.kept_nonfarm}});
+        EXPECT_EQ(toolkit::read_amount(se.short_farm_profit), c.kept_farm);
+        EXPECT_EQ(toolkit::read_amount(se.short_nonfarm_profit), c.kept_nonfarm);
+        expect_lines({{se.short_line3, 0}, {se.short_line4, 0}, {se.short_se_tax, 0}});
+
+        // Figured again, the return stays as it is, and what stays untaxed is pointed out again.
+        const ScheduleSERecord once = se;
+        expect_tax(c.tax);
+        EXPECT_EQ(bytes_of(se), bytes_of(once));
+        EXPECT_EQ(warnings.size(), (c.kept_farm != 0) + (c.kept_nonfarm != 0));
+    }
 }
 
 TEST_F(ScheduleSE, ChurchIncomeIsTaxedEvenWithoutOtherEarnings) {
@@ -151,9 +192,11 @@ TEST_F(ScheduleSE, AnOptionalMethodTakesTheShortSchedulesProfitsAlongAndYieldsTo
         put(se.gross_farm_income, c.gross_farm);
         put(se.gross_nonfarm_income, c.gross_nonfarm);
         expect_tax(c.tax);
-        expect_lines({{se.long_farm_profit, c.short_farm}, {se.long_nonfarm_profit, c.short_nonfarm}});
+        EXPECT_EQ(toolkit::read_amount(se.long_farm_profit), c.short_farm);
+        EXPECT_EQ(toolkit::read_amount(se.long_nonfarm_profit), c.short_nonfarm);
         expect_lines({{se.line4a, 9'235}, {se.line4b, 0}, {se.short_se_tax, 0}});
-        EXPECT_TRUE(se.short_farm_profit.empty() && se.short_nonfarm_profit.empty());
+        EXPECT_EQ(toolkit::read_amount(se.short_farm_profit) + toolkit::read_amount(se.short_nonfarm_profit),
+                  0);
 
         // Figured again, as every recalculation does, the return stays as it is.
         const ScheduleSERecord once = se;
@@ -177,7 +220,7 @@ TEST_F(ScheduleSE, OptionalMethodsShare1600AndYieldToActualProfits) {
         put(se.gross_nonfarm_income, c.gross_nonfarm);
         put(se.long_farm_profit, c.line1);
         put(se.long_nonfarm_profit, c.line2);
-        compute_schedule_se(se, form);
+        compute();
         expect_lines({{se.line17, c.line17}, {se.line18, c.line18}, {se.line19, c.line19}});
         expect_lines({{se.line4b, c.line17 + c.line19}});
     }
