@@ -33,6 +33,34 @@ taxdata::ReturnFile ann_lee() {
     return file;
 }
 
+TEST_F(CurrentFigures, EveryPageOfAFullReturnIsUpToDateAsItOpens) {
+    start_with(testing_support::every_schedule_return());
+    for (int page = 0; page < 7; ++page) {
+        see_nothing_left_to_figure();
+        type("<PgDn>");
+    }
+    // The forms and worksheets menus, by hot key, and how many pages each screen has. Schedule A opens on
+    // line 1, whose notices come first whatever key leaves it.
+    for (const auto& [keys, pages] : {std::pair{"fa<Down>  ", 2},
+                                      {"fb", 3},
+                                      {"fc", 5},
+                                      {"fs", 6},
+                                      {"fi", 6},
+                                      {"wd", 1},
+                                      {"ws", 1},
+                                      {"wh", 1},
+                                      {"wi", 2}}) {
+        type(std::string("<Alt+M>") + keys);
+        for (int page = 0; page < pages; ++page) {
+            see_nothing_left_to_figure();
+            if (page + 1 < pages) type("<PgDn>");
+        }
+        type("<Esc>");
+        see("FORM: 1040");
+    }
+    run();
+}
+
 TEST_F(CurrentFigures, AnEntryOnAnyPageReachesTheRefundOnTheLast) {
     // Each from the first field of the first page. The tax table taxes the middle of each $50 bracket:
     // 15% up to 22,100, then 3,315 and 28% of the rest.
