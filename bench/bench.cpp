@@ -18,6 +18,8 @@ constexpr int kRounds = 101;
 constexpr std::size_t kKeysPerRound = 10;
 
 constexpr std::string_view kDown = "\x1b[B";
+constexpr std::string_view kUp = "\x1b[A";
+constexpr std::string_view kDelete = "\x1b[3~";
 constexpr std::string_view kPageUp = "\x1b[5~";
 constexpr std::string_view kPageDown = "\x1b[6~";
 constexpr std::string_view kF1 = "\x1bOP";
@@ -135,6 +137,23 @@ void time_a_full_return(const std::filesystem::path& folder) {
         times["a hand-off, back"].push_back(filer.time(kEscape, "FORM: 1040"));
         filer.time(menu + "p1\r", "TURN ON PRINTER");
         times["a printed copy"].push_back(filer.time("\r", "FORM: 1040"));
+    }
+
+    // Line 57 of a full return, typed anew each time: the refund on the same page follows at once.
+    const long long refund =
+        std::stoll(std::string(testing_support::every_schedule_return().form.refund.text()));
+    std::string to_line_57(kPageUp);
+    for (int page = 0; page < 6; ++page) to_line_57 += kPageDown;
+    for (int field = 0; field < 4; ++field) to_line_57 += kDown;
+    filer.time(to_line_57, "57  Amount paid");
+    std::string erase;
+    for (int i = 0; i < 10; ++i) erase += kDelete;
+    for (int round = 0; round < kRounds; ++round) {
+        const int paid = round % 2 == 0 ? 100 : 200;
+        const std::string shown = toolkit::right_justify10(std::to_string(refund + paid));
+        times["an entry on a full return"].push_back(
+            filer.time(erase + std::to_string(paid) + "\r", "REFUND DUE YOU FOR............ " + shown));
+        filer.time(kUp, "57  Amount paid");
     }
     for (const auto& [figure, samples] : times)
         std::printf("%-36s%9.3f\n", std::string(figure).append(", ms").c_str(), median(samples));

@@ -1,9 +1,5 @@
 #include "suppedit/field_checks.h"
 
-#include <algorithm>
-
-#include "entry/boxes.h"
-#include "taxdata/compute.h"
 #include "toolkit/text/date.h"
 #include "toolkit/text/field_text.h"
 
@@ -36,23 +32,6 @@ CheckCode check_date_sold(const ScheduleDRecord& schedule, SlotRef field) {
     return CheckCode::accepted;
 }
 
-bool ends_a_block(const ScheduleDRecord& schedule, SlotRef field) {
-    return std::ranges::any_of(schedule.sales,
-                               [&](const taxdata::Sale& sale) { return field.is(sale.cost); }) ||
-           field.is_one_of(schedule.st_4684_gain, schedule.st_carryover, schedule.lt_8824_loss,
-                           schedule.lt_carryover);
-}
-
-bool ends_a_block(const ScheduleERecord& schedule, SlotRef field) {
-    const PropertyLines& lines = schedule.property_amounts;
-    return field.is_one_of(
-        lines.line(PropertyLines::kRents).back(), lines.line(PropertyLines::kRoyalties).back(),
-        lines.line(PropertyLines::kMortgageInterest).back(), schedule.other_expense_amounts.back().back(),
-        schedule.depreciation.back(), schedule.deductible_rental_loss.back(),
-        schedule.partnership_amounts.back().nonpassive_income,
-        schedule.estate_amounts.back().nonpassive_income, schedule.remic_income, schedule.farm_rental);
-}
-
 // Whatever the field: a contradiction on Schedule E is pointed out until it is put right.
 CheckCode find_contradiction(const ScheduleERecord& schedule) {
     for (std::size_t i = 0; i < taxdata::kProperties; ++i) {
@@ -79,16 +58,8 @@ CheckCode check_schedule_field(Editor& editor, SlotRef field) {
     if (field.is_one_of(editor.schedule_d.ssn, editor.schedule_e.ssn) && toolkit::is_invalid_ssn(field)) {
         return CheckCode::invalid_ssn;
     }
-    if (editor.active_schedule == Schedule::d) {
-        if (ends_a_block(editor.schedule_d, field))
-            taxdata::compute_schedule_d(editor.schedule_d, editor.form);
-        return check_date_sold(editor.schedule_d, field);
-    }
-    const CheckCode code = find_contradiction(editor.schedule_e);
-    if (code == CheckCode::accepted && ends_a_block(editor.schedule_e, field)) {
-        entry::show_warnings(taxdata::compute_schedule_e(editor.schedule_e, editor.form));
-    }
-    return code;
+    if (editor.active_schedule == Schedule::d) return check_date_sold(editor.schedule_d, field);
+    return find_contradiction(editor.schedule_e);
 }
 
 }  // namespace suppedit

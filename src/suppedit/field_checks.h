@@ -19,7 +19,7 @@ enum class CheckCode {
     invalid_date = 113,
 };
 
-// Tests the field just left, and brings the schedule's totals up to date when it ends a block of entries.
+// Tests the field just left against the rest of the schedule.
 [[nodiscard]] CheckCode check_schedule_field(Editor& editor, toolkit::SlotRef field);
 
 }  // namespace suppedit

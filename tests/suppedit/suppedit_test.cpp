@@ -59,12 +59,22 @@ TEST_F(Suppedit, ASaleIsTotalledAsTheCursorLeavesIt) {
     type("<Down*3>1/15/93<Enter>6/1/93<Enter>5000<Enter>3000<Enter>");
     see("1             1/15/93  6/1/93         5000       3000                   2000");
     see("  3  Total col(d)            3        5000");
-    see_nothing_left_to_figure("SCH D CAPITAL GAINS");
-    type("<PgDn*2>");
-    see_nothing_left_to_figure("SCH D CAPITAL GAINS");
-    type("<PgDn>");
-    see_nothing_left_to_figure("SCH D CAPITAL GAINS");
+    for (int page = 0; page < 6; ++page) {
+        see_nothing_left_to_figure("SCH D CAPITAL GAINS");
+        type("<PgDn>");
+    }
     run("98", "<Esc>");
+}
+
+TEST_F(Suppedit, RentsAndExpensesAreTotalledAsTheCursorLeavesThem) {
+    type("<PgDn>12000<Enter*8>3000<Enter>");
+    for (int page = 1; page <= 8; ++page) {
+        see_nothing_left_to_figure("SCH E SUPPLEMENTAL REPORT");
+        type("<PgDn>");
+    }
+    type("<PgDn*2>");
+    see("  26 Combine amounts on lines 24 and 25.NET INCOME OR LOSS.....26.       9000");
+    run("89", "<Esc>");
 }
 
 TEST_F(Suppedit, PagesTurnRoundAndTheCursorComesBackToItsField) {
@@ -148,36 +158,6 @@ TEST_F(Suppedit, ChecksAnEntryAgainstTheRestOfTheSchedule) {
         e = {};
         for (const auto& [field, text] : entries) field.set(text);
         EXPECT_EQ(check_schedule_field(editor, entries.back().first), code) << "case " << number++;
-    }
-}
-
-TEST_F(Suppedit, TotalsFollowWhenTheLastFieldOfABlockIsLeft) {
-    Editor editor{machine};
-    taxdata::ScheduleDRecord& d = editor.schedule_d;
-    taxdata::ScheduleERecord& e = editor.schedule_e;
-    const struct {
-        Schedule schedule;
-        SlotRef field;
-        bool totals;
-    } cases[] = {
-        {Schedule::d, d.sales[29].price, false},
-        {Schedule::d, d.sales[29].cost, true},
-        {Schedule::d, d.st_4684_loss, false},
-        {Schedule::d, d.lt_carryover, true},
-        {Schedule::e, e.property_amounts.line(17)[2], false},
-        {Schedule::e, e.property_amounts.line(3)[1], false},
-        {Schedule::e, e.property_amounts.line(12)[2], true},
-        {Schedule::e, e.farm_rental, true},
-    };
-    for (int number = 1; const auto& [schedule, field, totals] : cases) {
-        editor.active_schedule = schedule;
-        d = {};
-        e = {};
-        d.sales[0].price.set("100");
-        e.property_amounts.line(3)[0].set("100");
-        EXPECT_EQ(check_schedule_field(editor, field), CheckCode::accepted);
-        const toolkit::Amount& total = schedule == Schedule::d ? d.line18 : e.line40;
-        EXPECT_EQ(total.text(), totals ? "       100" : "") << "case " << number++;
     }
 }
 
