@@ -109,14 +109,15 @@ std::string Printer::format_underlined_field(toolkit::SlotRef field, int width) 
 
 std::string printable(std::string_view text) {
     constexpr unsigned char kDelete = 0x7F;
-    // The dot-matrix printers take these as control codes too: 0x8C ejects the page.
-    constexpr unsigned char kFirstHighControl = 0x80;
-    constexpr unsigned char kLastHighControl = 0x9F;
+    // Once their upper control set is on, the dot-matrix printers also take each control code with the top
+    // bit set as one: 0x8C ejects the page.
+    constexpr unsigned char kWithoutTopBit = 0x7F;
     std::string safe(text);
     std::ranges::replace_if(
         safe,
         [](unsigned char c) {
-            return c < ' ' || c == kDelete || (c >= kFirstHighControl && c <= kLastHighControl);
+            const unsigned char low = c & kWithoutTopBit;
+            return low < ' ' || low == kDelete;
         },
         ' ');
     return safe;

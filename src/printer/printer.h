@@ -68,8 +68,8 @@ private:
     bool given_up_ = false;
 };
 
-// The text with blanks for the bytes that printers take as control codes, below 0x20, 0x7F and 0x80 to
-// 0x9F, so that no damaged return can command the printer.
+// The text with blanks for the bytes that printers take as control codes, below 0x20, 0x7F, 0x80 to 0x9F
+// and 0xFF, so that no damaged return can command the printer.
 [[nodiscard]] std::string printable(std::string_view text);
 
 }  // namespace printer

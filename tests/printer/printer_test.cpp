@@ -146,7 +146,7 @@ TEST_F(PrinterTest, FormatsAFieldToItsWidth) {
              {"a_b___c_d", 4, "abc_d", "abc_d"},
              {"a_b", 0, "a_b", "a_b"},
              {"a\33E\f\r\n\177", 7, "a E    ", "a\33E\f\r\n\177"},
-             {"~\x80\x8c\x9f\xa0\xff", 6, "~   \xa0\xff", "~\x80\x8c\x9f\xa0\xff"},
+             {"~\x80\x8c\x9f\xa0\xfe\xff", 7, "~   \xa0\xfe ", "~\x80\x8c\x9f\xa0\xfe\xff"},
          }) {
         toolkit::Text<12> field(c.before);
         EXPECT_EQ(printer.format_underlined_field(field, c.width), "\33-1" + c.body + "\33-0");
