@@ -45,7 +45,7 @@ public:
         if (terminal_ != nullptr) terminal_->lend();
         printers_.release_devices();
         const RunResult result = children_.run(file_name);
-        if (terminal_ != nullptr) terminal_->take_back();
+        if (terminal_ != nullptr) terminal_->take_back(result == RunResult::killed);
         return result;
     }
 

@@ -181,6 +181,11 @@ void KeyDecoder::reader_ended() {
     }
 }
 
+void KeyDecoder::reader_killed() {
+    is_read_ahead_ = false;
+    reader_ended();
+}
+
 std::optional<KeyDecoder::Time> KeyDecoder::deadline() const {
     if (state_ == State::between_keys || state_ == State::after_return) return std::nullopt;
     return last_byte_time_ + (state_ == State::escape ? kEscapeWait : kSequenceWait);

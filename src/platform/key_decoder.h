@@ -41,6 +41,9 @@ public:
     // first had begun was its own, and what is left of it gives no key. An Esc that it read only to end
     // the Esc before it is the start of the next key.
     void reader_ended();
+    // Says the same of a program that a signal ended. What was typed for it is thrown away, so even an Esc
+    // that it read only to end the Esc before it gives no key.
+    void reader_killed();
 
 private:
     enum class State {

@@ -54,11 +54,11 @@ void Terminal::lend() {
     JobSignals::allow_stop(true);
 }
 
-void Terminal::take_back() {
+void Terminal::take_back(bool was_child_killed) {
     JobSignals::allow_stop(false);
     state_.modes.take();
     screen_.start_afresh();
-    keyboard_.take_back();
+    keyboard_.take_back(was_child_killed);
 }
 
 TerminalState& Terminal::find_state(Role role, TerminalStyle style) {

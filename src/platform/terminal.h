@@ -22,7 +22,7 @@ public:
 
     // Around the run of a child.
     void lend();
-    void take_back();
+    void take_back(bool was_child_killed);
 
 private:
     [[nodiscard]] TerminalState& find_state(Role role, TerminalStyle style);

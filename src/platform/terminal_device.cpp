@@ -58,6 +58,10 @@ void send_to_terminal(std::string_view bytes) {
     }
 }
 
+void discard_typed_ahead() {
+    ::tcflush(STDIN_FILENO, TCIFLUSH);
+}
+
 void TerminalModes::take() {
     const bool was_taken = is_taken_;
     if (!was_taken) {

@@ -25,6 +25,9 @@ struct WindowSize {
 // Reports no failure: the next wait for a key finds out that the terminal has gone.
 void send_to_terminal(std::string_view bytes);
 
+// Throws away what has been typed and not yet read.
+void discard_typed_ahead();
+
 // Takes the terminal from the shell, and gives it back as it was.
 class TerminalModes {
 public:

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/terminal_device.h"
+
 namespace platform {
 namespace {
 
@@ -62,9 +64,15 @@ Key TerminalKeyboard::poll() {
 }
 
 // A key that the child was reading when it died must not close the box that tells of its death before the
-// user has seen it. What the child left unread is still typed ahead, as it would have been for the child.
-void TerminalKeyboard::take_back() {
-    state_.decoder.reader_ended();
+// user has seen it. What a child that ended left unread is still typed ahead, as it would have been for the
+// child. A killed child may have left a good deal unread, stopped or busy, and all of it was meant for it.
+void TerminalKeyboard::take_back(bool was_child_killed) {
+    if (was_child_killed) {
+        discard_typed_ahead();
+        state_.decoder.reader_killed();
+    } else {
+        state_.decoder.reader_ended();
+    }
 }
 
 // What is waiting comes before the Esc timer: on a busy machine it is we who are late.

@@ -2,7 +2,7 @@
 // and where Ctrl-Z and a new window size are dealt with.
 //
 // It reads byte by byte and stops at the end of a key: what was typed ahead stays in the terminal for
-// whichever program asks next.
+// whichever program asks next, unless a signal ends the program that it was typed for.
 #pragma once
 
 #include "platform/keyboard.h"
@@ -19,8 +19,8 @@ public:
     Key read() override;
     Key poll() override;
 
-    // After a child has read the keyboard in our place.
-    void take_back();
+    // After a child has read the keyboard in our place. When a signal ended it, nothing typed for it is left.
+    void take_back(bool was_child_killed);
 
 private:
     [[nodiscard]] Key next_waiting_key();

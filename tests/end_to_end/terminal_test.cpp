@@ -201,6 +201,27 @@ TEST_F(RealTerminal, AKeyThatAChildWasReadingWhenItDiedDiesWithIt) {
     probe.wait_for("probe got:E(-1)").send("Bx").wait_for("probe got:E(-1)x\n");
 }
 
+// A stopped child reads nothing, so the keys typed for it are still waiting when it is killed. They must
+// not answer what its parent asks next, which tells the user of the child's death.
+TEST_F(RealTerminal, KeysTypedForAChildThatIsKilledDieWithIt) {
+    const auto stop_type_and_kill = [](TestedProgram& program, pid_t child) {
+        ASSERT_EQ(::kill(child, SIGSTOP), 0);
+        program.type("1<Esc>23").send("\x1b\x1b[");
+        program.wait_until("the keys to wait", [&] { return program.terminal().has_unread_input(); });
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+    };
+    TestedProgram probe = start();
+    probe.wait_for("got:").type("E").wait_for("editor got:");
+    stop_type_and_kill(probe, child_of(probe.terminal().pid()));
+    probe.wait_for("probe got:E(-1)").type("x").wait_for("probe got:E(-1)x\n");
+
+    // The same in a parent without a screen.
+    probe.type("P").wait_for("printer polled").type("S").wait_for("schedule polled");
+    stop_type_and_kill(probe, child_of(child_of(probe.terminal().pid())));
+    probe.wait_for("printer read S").type("y").wait_for("printer read y");
+    EXPECT_THAT(probe.screen().picture(), Not(HasSubstr("printer read 1")));
+}
+
 TEST_F(RealTerminal, KeysTypedAheadOfTheEndAreLeftForTheShell) {
     TestedProgram program = shell("./probe; head -c 4 >rest");
     program.wait_for("got:").type("Qnext").wait_for_exit();

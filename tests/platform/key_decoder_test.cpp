@@ -104,12 +104,16 @@ TEST(KeyDecoder, ASplitSequenceNeverTypes) {
     EXPECT_EQ(decode({"\033[", "1", "\033", "["}, 1s), parse_keys("1<Esc>["));
 }
 
-// A program that has read `before` ends, and the next reads `after`, all in the same moment.
-std::vector<Key> decode_after_an_end(std::string_view before, std::string_view after) {
+// A program that has read `before` ends, or is killed, and the next reads `after`, all in the same moment.
+std::vector<Key> decode_after_an_end(std::string_view before, std::string_view after, bool is_killed) {
     KeyDecoder decoder;
     const KeyDecoder::Time now;
     for (const char byte : before) static_cast<void>(decoder.feed(byte, now));
-    decoder.reader_ended();
+    if (is_killed) {
+        decoder.reader_killed();
+    } else {
+        decoder.reader_ended();
+    }
     std::vector<Key> keys;
     for (const char byte : after) keys.push_back(decoder.feed(byte, now));
     while (const std::optional<KeyDecoder::Time> deadline = decoder.deadline()) {
@@ -124,20 +128,23 @@ TEST(KeyDecoder, AKeyThatAProgramHadBegunWhenItEndedGivesNothingToTheNext) {
         std::string_view before;
         std::string_view after;
         std::string_view keys;
+        std::string_view keys_after_a_kill;
     };
-    for (const auto& [before, after, keys] : {
-             Ending{"\033", "", ""},
-             {"\033O", "", ""},
-             {"\033", "x", "x"},  // had it come before the end, the first program would have read it
-             {"\033", "[B", ""},
-             {"\033[1;", "5Bx", "x"},
-             {"\033[", "\rx", "<Enter>x"},
-             {"\r", "\n", ""},
-             {"\033\033", "", "<Esc>"},  // to know that the first Esc is one, it read the second
-             {"\033\033", "[B", "<Down>"},
-             {"a", "\033[B", "<Down>"},
+    for (const auto& [before, after, keys, keys_after_a_kill] : {
+             Ending{"\033", "", "", ""},
+             {"\033O", "", "", ""},
+             {"\033", "x", "x", "x"},  // had it come before the end, the first program would have read it
+             {"\033", "[B", "", ""},
+             {"\033[1;", "5Bx", "x", "x"},
+             {"\033[", "\rx", "<Enter>x", "<Enter>x"},
+             {"\r", "\n", "", ""},
+             {"\033\033", "", "<Esc>", ""},  // to know that the first Esc is one, it read the second
+             {"\033\033", "[B", "<Down>", ""},
+             {"a", "\033[B", "<Down>", "<Down>"},
          }) {
-        EXPECT_EQ(decode_after_an_end(before, after), parse_keys(keys)) << before << " | " << after;
+        EXPECT_EQ(decode_after_an_end(before, after, false), parse_keys(keys)) << before << " | " << after;
+        EXPECT_EQ(decode_after_an_end(before, after, true), parse_keys(keys_after_a_kill))
+            << "killed: " << before << " | " << after;
     }
 }
 
