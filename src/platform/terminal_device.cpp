@@ -13,6 +13,13 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kEnterScreen = "\x1b[?1049h";
+// What an earlier program may have asked the terminal to report and left on, which would type keys that
+// nobody pressed. The shell wants none of them either, so they stay off.
+constexpr std::string_view kNoReports =
+    "\x1b[?1000l\x1b[?1002l\x1b[?1003l"  // clicks, drags and moves of the mouse
+    "\x1b[?1006l\x1b[?1015l"             // the mouse in other encodings
+    "\x1b[?1004l"                        // the window gaining and losing focus
+    "\x1b[?2004l";                       // marks around a paste
 constexpr std::string_view kUsualCursorShape = "\x1b[0 q";
 constexpr std::string_view kUsualLinuxCursorShape = "\x1b[?0c";
 constexpr std::string_view kLeaveScreen =
@@ -73,7 +80,9 @@ void TerminalModes::take() {
     }
     const termios modes = raw(original_);
     ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-    if (has_screen_ && !was_taken) send_to_terminal(kEnterScreen);
+    if (was_taken) return;
+    send_to_terminal(kNoReports);
+    if (has_screen_) send_to_terminal(kEnterScreen);
 }
 
 void TerminalModes::give_back() {

@@ -23,6 +23,8 @@ EmulatedScreen::EmulatedScreen(int cols, int rows)
                 auto& self = *static_cast<EmulatedScreen*>(screen);
                 if (property == VTERM_PROP_CURSORVISIBLE) self.is_cursor_visible_ = value->boolean != 0;
                 if (property == VTERM_PROP_ALTSCREEN) self.is_alternate_ = value->boolean != 0;
+                if (property == VTERM_PROP_MOUSE)
+                    self.is_mouse_reported_ = value->number != VTERM_PROP_MOUSE_NONE;
                 if (property == VTERM_PROP_CURSORSHAPE) {
                     const bool is_block = value->number == VTERM_PROP_CURSORSHAPE_BLOCK;
                     self.cursor_shape_ = is_block ? Cursor::block : Cursor::underline;
@@ -74,6 +76,33 @@ Look EmulatedScreen::look_at(int col, int row) const {
         throw std::out_of_range("off the screen");
     }
     return {number_of(cell.fg), number_of(cell.bg), cell.attrs.bold != 0, cell.attrs.reverse != 0};
+}
+
+std::string EmulatedScreen::click(platform::Position cell) {
+    if (!is_mouse_reported_) return {};  // libvterm would report it all the same
+    vterm_mouse_move(terminal_.get(), cell.row - 1, cell.col - 1, VTERM_MOD_NONE);
+    vterm_mouse_button(terminal_.get(), 1, true, VTERM_MOD_NONE);
+    vterm_mouse_button(terminal_.get(), 1, false, VTERM_MOD_NONE);
+    return sent();
+}
+
+std::string EmulatedScreen::leave_and_return() {
+    vterm_state_focus_out(vterm_obtain_state(terminal_.get()));
+    vterm_state_focus_in(vterm_obtain_state(terminal_.get()));
+    return sent();
+}
+
+std::string EmulatedScreen::paste(std::string_view text) {
+    vterm_keyboard_start_paste(terminal_.get());
+    for (const char character : text) vterm_keyboard_unichar(terminal_.get(), character, VTERM_MOD_NONE);
+    vterm_keyboard_end_paste(terminal_.get());
+    return sent();
+}
+
+std::string EmulatedScreen::sent() {
+    std::string bytes(vterm_output_get_buffer_current(terminal_.get()), '\0');
+    bytes.resize(vterm_output_read(terminal_.get(), bytes.data(), bytes.size()));
+    return bytes;
 }
 
 platform::Position EmulatedScreen::cursor_position() const {

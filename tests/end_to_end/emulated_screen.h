@@ -46,13 +46,22 @@ public:
     [[nodiscard]] bool is_alternate() const { return is_alternate_; }
     [[nodiscard]] int beeps() const { return beeps_; }
 
+    // What the terminal sends when the user clicks, moves to another window and back, or pastes: the
+    // reports that programs have asked it for, and the text.
+    [[nodiscard]] std::string click(platform::Position cell);
+    [[nodiscard]] std::string leave_and_return();
+    [[nodiscard]] std::string paste(std::string_view text);
+
 private:
+    [[nodiscard]] std::string sent();
+
     std::unique_ptr<VTerm, void (*)(VTerm*)> terminal_;
     int cols_;
     int rows_;
     bool is_cursor_visible_ = true;
     Cursor cursor_shape_ = Cursor::block;
     bool is_alternate_ = false;
+    bool is_mouse_reported_ = false;
     int beeps_ = 0;
 };
 

@@ -21,6 +21,10 @@ public:
     // Keys in the notation of support/key_script.h. "<Esc>m" is two keys here, never Alt+M.
     TerminalProgram& type(std::string_view script);
     TerminalProgram& send(std::string_view bytes);
+    // What the terminal sends for them, as its modes are.
+    TerminalProgram& click(platform::Position cell) { return send(screen_.click(cell)); }
+    TerminalProgram& leave_and_return() { return send(screen_.leave_and_return()); }
+    TerminalProgram& paste(std::string_view text) { return send(screen_.paste(text)); }
     TerminalProgram& resize(int cols, int rows);
     // To the program that was started, not to its children.
     TerminalProgram& signal(int number);

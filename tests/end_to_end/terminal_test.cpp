@@ -184,6 +184,13 @@ TEST_F(RealTerminal, ASmallWindowGetsOneLineAndItsTypingIsIgnored) {
     probe.resize(80, 24).wait_for("80x24").resize(80, 25).type("<Esc>b").wait_for("probe got:aP(0)b\n");
 }
 
+// An earlier program may have left the terminal reporting them, and the user must not find them typed.
+TEST_F(RealTerminal, AClickAChangeOfWindowOrAPasteTypesNothingButThePaste) {
+    TestedProgram probe = shell(R"(printf '\033[?1003h\033[?1006h\033[?1004h\033[?2004h'; exec ./probe)");
+    probe.wait_for("probe got:").click({5, 5}).leave_and_return().paste("pasted").type("x");
+    probe.wait_for("probe got:pastedx\n");
+}
+
 TEST_F(RealTerminal, KeysTypedAheadSurviveTheWayToAChildAndBack) {
     TestedProgram probe = start();
     // To know that an Esc is a key, the editor has to read the first byte of what follows it.
