@@ -12,7 +12,6 @@ using toolkit::MessageBox;
 
 constexpr int kNameWidth = 8;
 constexpr std::string_view kExtension = ".R93";
-constexpr std::string_view kSavedReturns = "*.r93";
 constexpr toolkit::Area kFileList{35, 2, 12, 20};
 
 constexpr double kNetEarningsShare = 0.9235;

@@ -5,6 +5,9 @@
 
 namespace filer {
 
+// The saved returns, in any case of their letters.
+inline constexpr std::string_view kSavedReturns = "*.r93";
+
 void save_return_dialog(Filer& filer);
 
 // False when no return was loaded; the open one is then as it was.

@@ -1,5 +1,7 @@
 #include "filer/shell.h"
 
+#include <array>
+
 #include "entry/calculator.h"
 #include "entry/hand_off_file.h"
 #include "filer/file_dialogs.h"
@@ -10,6 +12,7 @@
 #include "filer/print_return.h"
 #include "filer/screens.h"
 #include "filer/tax_report.h"
+#include "printer/settings.h"
 #include "taxdata/return_file.h"
 #include "toolkit/text/strings.h"
 
@@ -24,13 +27,20 @@ constexpr std::string_view kScheduleFFile = "schf.x";
 
 constexpr toolkit::MessageBox kExitQuestion{.area = {1, 3, 22, 3}, .lines = {{{2, 2}, "EXIT TO DOS<Y/N>?"}}};
 
-// Schedules D and E of one run must not turn up in the next one's return, nor half-written files linger.
-// A run killed during a hand-off or a print leaves a whole return behind, social security numbers and all,
-// which must not lie in the folder for longer than it takes to start again.
+// Schedules D and E of one run must not turn up in the next one's return. A run killed during a hand-off
+// or a print leaves a whole return behind, social security numbers and all, which must not lie in the
+// folder for longer than it takes to start again.
+constexpr std::array<std::string_view, 6> kFilesOfARun = {
+    taxdata::kScheduleDFile, taxdata::kScheduleEFile, kScheduleFFile,
+    entry::kHandoffFile,     taxdata::kPrintFile,     taxdata::kPrintSelectionFile};
+
+// Every file that a run writes whole, itself or through its children.
+constexpr std::array<std::string_view, 7> kWrittenWhole = {
+    kSavedReturns,       printer::kSettingsFile, taxdata::kScheduleDFile,     taxdata::kScheduleEFile,
+    entry::kHandoffFile, taxdata::kPrintFile,    taxdata::kPrintSelectionFile};
+
 void delete_leftovers(toolkit::Disk& disk) {
-    toolkit::delete_leftover_files(
-        disk, {taxdata::kScheduleDFile, taxdata::kScheduleEFile, kScheduleFFile, entry::kHandoffFile,
-               taxdata::kPrintFile, taxdata::kPrintSelectionFile});
+    toolkit::sweep_up(disk, {kFilesOfARun, kWrittenWhole});
 }
 
 bool wants_to_exit() {

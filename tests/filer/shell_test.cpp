@@ -49,6 +49,29 @@ TEST_F(Shell, TheExitQuestionComesBackToTheFieldAndTheFilesOfARunNeverOutliveIt)
     EXPECT_EQ(video.picture(), "\n");
 }
 
+// A write that a killed run cut short leaves new bytes under a temporary name. The next start sweeps up
+// what it wrote, and no more.
+TEST_F(Shell, TheStartTakesNoFileThatARunDidNotWrite) {
+    // clang-format off
+    disk.files = {
+        {"LEE.R93.being-written", "new"}, {"MOXTEL.being-written", "new"}, {"SV.PRT.being-written", "new"},
+        {"LEE.R93", "saved"}, {"moxtel", "settings"},
+        {"notes.being-written", "mine"}, {"NOTES.being-written", "mine"}, {"lee.r93.being-written", "mine"},
+        {"prt.tmp ", "mine"},
+    };
+    const std::map<std::string, std::string> after = {
+        {"LEE.R93", "saved"}, {"moxtel", "settings"},
+        {"notes.being-written", "mine"}, {"NOTES.being-written", "mine"}, {"lee.r93.being-written", "mine"},
+        {"prt.tmp ", "mine"},
+    };
+    // clang-format on
+    type("<Esc>");
+    see("EXIT TO DOS<Y/N>?");
+    then([&] { EXPECT_EQ(disk.files, after); });
+    type("y");
+    EXPECT_EQ(run_filer(machine), 27);
+}
+
 TEST_F(Shell, TheReportShowsTheTaxAtOnce) {
     type("<Down*15>x<PgDn>x<PgDn>30000<PgDn*4>4000<Enter>");
     see("YOU HAVE A REFUND DUE YOU FOR............        160");

@@ -37,6 +37,19 @@ bool matches(std::string_view name, std::string_view pattern) {
            matches(name.substr(1), pattern.substr(1));
 }
 
+template <typename Names>
+bool is_among(std::string_view name, const Names& names) {
+    return std::ranges::any_of(names, [&](std::string_view other) { return equal_nocase(name, other); });
+}
+
+// The new bytes of a file that a run writes whole, under the name that staged_name gives them.
+bool is_staged_copy(std::string_view name, std::span<const std::string_view> patterns) {
+    if (!name.ends_with(kStagedSuffix)) return false;
+    const std::string_view file = name.substr(0, name.size() - kStagedSuffix.size());
+    return file == platform::folded_file_name(file) && is_valid_filename(file) &&
+           std::ranges::any_of(patterns, [&](std::string_view pattern) { return matches(file, pattern); });
+}
+
 }  // namespace
 
 bool is_valid_filename(std::string_view name) {
@@ -80,12 +93,11 @@ bool StagedFile::commit() {
     return committed_;
 }
 
-void delete_leftover_files(Disk& disk, std::initializer_list<std::string_view> names) {
-    std::vector<std::string> wanted;
-    for (const std::string_view name : names) wanted.push_back(platform::folded_file_name(name));
-    for (const std::string& present : disk.list()) {
-        const bool is_named = std::ranges::find(wanted, platform::folded_file_name(present)) != wanted.end();
-        if (is_named || present.ends_with(kStagedSuffix)) delete_file(disk, present);
+void sweep_up(Disk& disk, const Leftovers& leftovers) {
+    for (const std::string& name : disk.list()) {
+        if (is_among(name, leftovers.files) || is_staged_copy(name, leftovers.written_whole)) {
+            delete_file(disk, name);
+        }
     }
 }
 

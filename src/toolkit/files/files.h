@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +47,17 @@ private:
     bool committed_ = false;
 };
 
-// Deletes the files of these names, whatever their case, and the temporary files of writes that a crash
-// cut short: all in one look through the folder.
-void delete_leftover_files(Disk& disk, std::initializer_list<std::string_view> names = {});
+// What a run that was cut short may have left in the folder. Each name means itself in any case of its
+// letters, and nothing more: "prt.tmp " is not "prt.tmp".
+struct Leftovers {
+    std::span<const std::string_view> files;  // which live only as long as a run
+    // Patterns such as "*.R93" of the names that a run writes whole, through StagedFile. A write that was
+    // cut short leaves new bytes under a temporary name beside the file.
+    std::span<const std::string_view> written_whole;
+};
+
+// Deletes the files and the new bytes of the writes cut short, all in one look through the folder.
+void sweep_up(Disk& disk, const Leftovers& leftovers);
 
 enum class WriteResult { disk_error = 0, written = 1, disk_full = 2 };
 

@@ -38,7 +38,9 @@ TEST(Files, WhatACrashLeftOfAWriteCanBeSweptUp) {
     disk.should_fail = nullptr;
     disk.files["SCHD.X"] = "";
     disk.files["sche.x"] = "";
-    delete_leftover_files(disk, {"schd.x"});
+    constexpr std::array<std::string_view, 1> kFilesOfARun = {"schd.x"};
+    constexpr std::array<std::string_view, 1> kWrittenWhole = {"*.R93"};
+    sweep_up(disk, {kFilesOfARun, kWrittenWhole});
     EXPECT_THAT(disk.files, ElementsAre(testing::Pair("A.R93", "old"), testing::Pair("sche.x", "")));
 }
 
