@@ -1,11 +1,23 @@
 // The programs that filer starts. Each lies on disk as "NAME.chd", and is "NAME.exe" only while in use.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/machine.h"
+#include "toolkit/files/files.h"
 
 namespace filer {
+
+// Every program that a run takes out, itself or through lister, which does the same with ".spn" files.
+inline constexpr std::array<toolkit::ProgramFile, 6> kChildProgramFiles = {{
+    {"suppedit.chd", "suppedit.exe"},
+    {"lister.chd", "lister.exe"},
+    {"bizinc.spn", "bizinc.exe"},
+    {"capgain.spn", "capgain.exe"},
+    {"rentinc.spn", "rentinc.exe"},
+    {"selfemp.spn", "selfemp.exe"},
+}};
 
 class ChildProgram {
 public:

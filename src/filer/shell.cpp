@@ -4,6 +4,7 @@
 
 #include "entry/calculator.h"
 #include "entry/hand_off_file.h"
+#include "filer/child_program.h"
 #include "filer/file_dialogs.h"
 #include "filer/hand_off.h"
 #include "filer/help_topics.h"
@@ -40,7 +41,7 @@ constexpr std::array<std::string_view, 7> kWrittenWhole = {
     entry::kHandoffFile, taxdata::kPrintFile,    taxdata::kPrintSelectionFile};
 
 void delete_leftovers(toolkit::Disk& disk) {
-    toolkit::sweep_up(disk, {kFilesOfARun, kWrittenWhole});
+    toolkit::sweep_up(disk, {kFilesOfARun, kWrittenWhole, kChildProgramFiles});
 }
 
 bool wants_to_exit() {

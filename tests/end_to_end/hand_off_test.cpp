@@ -53,11 +53,15 @@ TEST_F(HandOffToEditor, CanBeRepeatedMoreOftenThanThereAreWindows) {
     filer.type("<Alt+M>").wait_for("Print return");
 }
 
-TEST_F(HandOffToEditor, ALeftoverExeStillStartsAndAMissingEditorIsReported) {
-    fs::rename(folder.path() / "suppedit.chd", folder.path() / "suppedit.exe");
+TEST_F(HandOffToEditor, ACopyThatAKilledRunLeftIsPutAwayAtTheStartAndOneMadeLaterOrNoEditorIsReported) {
+    // A killed run left them out, and ./run has since put a newer editor beside the old.
+    folder.write("suppedit.exe", "#!/bin/sh\n");
+    fs::rename(folder.path() / "lister.chd", folder.path() / "lister.exe");
     TestedProgram filer = folder.start();
     filer.type("<Alt+M>fd").wait_for("FORM: SCH-D").type("<Esc>").wait_for(kOnForm1040);
     expect_programs_put_away();
+    EXPECT_FALSE(folder.has("suppedit.exe"));
+    EXPECT_FALSE(folder.has("lister.exe"));
 
     fs::copy(folder.path() / "suppedit.chd", folder.path() / "suppedit.exe");
     filer.type("<Alt+M>fe").wait_for("File suppedit.chd not in current directory");

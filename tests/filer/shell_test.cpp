@@ -49,17 +49,26 @@ TEST_F(Shell, TheExitQuestionComesBackToTheFieldAndTheFilesOfARunNeverOutliveIt)
     EXPECT_EQ(video.picture(), "\n");
 }
 
-// A write that a killed run cut short leaves new bytes under a temporary name. The next start sweeps up
-// what it wrote, and no more.
-TEST_F(Shell, TheStartTakesNoFileThatARunDidNotWrite) {
+// A run killed during a hand-off or a print leaves its programs under their running names, and a write that
+// it cut short leaves new bytes under a temporary name. The next start puts the programs back, and sweeps
+// up what the run wrote and no more.
+TEST_F(Shell, TheStartPutsBackTheProgramsOfAKilledRunAndTakesNoFileThatItDidNotWrite) {
     // clang-format off
     disk.files = {
+        {"suppedit.exe", "old editor"}, {"suppedit.chd", "editor"},  // ./run put a new one beside it
+        {"lister.exe", "lister"},
+        {"BIZINC.EXE", "bizinc"},
+        {"selfemp.exe", "old selfemp"}, {"SELFEMP.SPN", "selfemp"},
         {"LEE.R93.being-written", "new"}, {"MOXTEL.being-written", "new"}, {"SV.PRT.being-written", "new"},
         {"LEE.R93", "saved"}, {"moxtel", "settings"},
         {"notes.being-written", "mine"}, {"NOTES.being-written", "mine"}, {"lee.r93.being-written", "mine"},
         {"prt.tmp ", "mine"},
     };
     const std::map<std::string, std::string> after = {
+        {"suppedit.chd", "editor"},
+        {"lister.chd", "lister"},
+        {"bizinc.spn", "bizinc"},
+        {"SELFEMP.SPN", "selfemp"},
         {"LEE.R93", "saved"}, {"moxtel", "settings"},
         {"notes.being-written", "mine"}, {"NOTES.being-written", "mine"}, {"lee.r93.being-written", "mine"},
         {"prt.tmp ", "mine"},

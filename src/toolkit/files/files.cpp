@@ -1,6 +1,7 @@
 #include "toolkit/files/files.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "toolkit/text/strings.h"
 
@@ -94,9 +95,19 @@ bool StagedFile::commit() {
 }
 
 void sweep_up(Disk& disk, const Leftovers& leftovers) {
-    for (const std::string& name : disk.list()) {
+    const std::vector<std::string> present = disk.list();
+    for (const std::string& name : present) {
         if (is_among(name, leftovers.files) || is_staged_copy(name, leftovers.written_whole)) {
             delete_file(disk, name);
+        }
+        // Left under its running name, a program would be started in place of the one at rest, however old.
+        for (const ProgramFile& program : leftovers.programs) {
+            if (!equal_nocase(name, program.running)) continue;
+            if (is_among(program.at_rest, present)) {
+                delete_file(disk, name);
+            } else {
+                std::ignore = disk.rename(name, program.at_rest);
+            }
         }
     }
 }

@@ -47,6 +47,12 @@ private:
     bool committed_ = false;
 };
 
+// A program of the system, which takes another name for as long as it runs.
+struct ProgramFile {
+    std::string_view at_rest;
+    std::string_view running;
+};
+
 // What a run that was cut short may have left in the folder. Each name means itself in any case of its
 // letters, and nothing more: "prt.tmp " is not "prt.tmp".
 struct Leftovers {
@@ -54,9 +60,11 @@ struct Leftovers {
     // Patterns such as "*.R93" of the names that a run writes whole, through StagedFile. A write that was
     // cut short leaves new bytes under a temporary name beside the file.
     std::span<const std::string_view> written_whole;
+    std::span<const ProgramFile> programs;
 };
 
-// Deletes the files and the new bytes of the writes cut short, all in one look through the folder.
+// Deletes the files and the new bytes of the writes cut short, and puts each program back under its name
+// at rest, or deletes its running copy when that name is there already: all in one look through the folder.
 void sweep_up(Disk& disk, const Leftovers& leftovers);
 
 enum class WriteResult { disk_error = 0, written = 1, disk_full = 2 };

@@ -40,7 +40,7 @@ TEST(Files, WhatACrashLeftOfAWriteCanBeSweptUp) {
     disk.files["sche.x"] = "";
     constexpr std::array<std::string_view, 1> kFilesOfARun = {"schd.x"};
     constexpr std::array<std::string_view, 1> kWrittenWhole = {"*.R93"};
-    sweep_up(disk, {kFilesOfARun, kWrittenWhole});
+    sweep_up(disk, {kFilesOfARun, kWrittenWhole, {}});
     EXPECT_THAT(disk.files, ElementsAre(testing::Pair("A.R93", "old"), testing::Pair("sche.x", "")));
 }
 
