@@ -103,20 +103,24 @@ void show_warnings(const taxdata::Warnings& warnings) {
 }
 
 void WarningLog::show_all(taxdata::Warnings warnings) {
-    show_warnings(warnings);
+    if (!just_shown_ || warnings != last_) show_warnings(warnings);
+    just_shown_ = false;
     last_ = std::move(warnings);
 }
 
 void WarningLog::show_new(taxdata::Warnings warnings) {
     taxdata::Warnings earlier = last_;
+    taxdata::Warnings brought_about;
     for (const taxdata::Warning warning : warnings) {
         const auto seen = std::ranges::find(earlier, warning);
         if (seen == earlier.end()) {
-            show_warnings({warning});
+            brought_about.push_back(warning);
         } else {
             earlier.erase(seen);
         }
     }
+    show_warnings(brought_about);
+    just_shown_ = brought_about == warnings && !warnings.empty();
     last_ = std::move(warnings);
 }
 

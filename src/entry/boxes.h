@@ -20,7 +20,7 @@ void show_warnings(const taxdata::Warnings& warnings);
 
 // What the last computation of a return warned of. The report and the end of a schedule show every
 // warning; a computation after an entry shows only those that the entry brought about, so that one mistake
-// is not pointed out again at each field.
+// is not pointed out again at each field. Nor is it twice in a row, when the entry was left for the report.
 class WarningLog {
 public:
     void show_all(taxdata::Warnings warnings);
@@ -28,6 +28,7 @@ public:
 
 private:
     taxdata::Warnings last_;
+    bool just_shown_ = false;  // the last computation's warnings, by show_new
 };
 
 // These two are framed in the colours of the field that they are about.

@@ -193,6 +193,18 @@ TEST_F(Shell, AFormChosenFromTheMenuDoesNotRepeatTheMenusWarning) {
     run("<Esc> ");
 }
 
+TEST_F(Shell, AWarningOfAnEntryLeftForTheReportIsNotRepeatedAtOnce) {
+    type("<Alt+M>fc<PgDn*2>-5<F1>");
+    see("A negative number has been entered");
+    type(" ");
+    see("1993 FEDERAL INCOME TAX REPORT");
+    type(" <F1>");
+    see("A negative number has been entered");
+    type(" ");
+    see("1993 FEDERAL INCOME TAX REPORT");
+    run(" <Esc> ");
+}
+
 TEST_F(Shell, PastingNeverWipesAnEntryOrAComputedLine) {
     type("<PgDn*2>900<Alt+P>");
     see("etc...................................?        900");
