@@ -102,25 +102,50 @@ void show_warnings(const taxdata::Warnings& warnings) {
     }
 }
 
+namespace {
+
+// What the user chose, and was told of when it came about.
+bool is_told_once(taxdata::Warning warning) {
+    return warning == taxdata::Warning::farm_profit_not_taxed ||
+           warning == taxdata::Warning::nonfarm_profit_not_taxed;
+}
+
+// The warnings that `earlier` did not give, each counted as often as it comes.
+taxdata::Warnings brought_about(const taxdata::Warnings& warnings, taxdata::Warnings earlier) {
+    taxdata::Warnings fresh;
+    for (const taxdata::Warning warning : warnings) {
+        const auto seen = std::ranges::find(earlier, warning);
+        if (seen == earlier.end()) {
+            fresh.push_back(warning);
+        } else {
+            earlier.erase(seen);
+        }
+    }
+    return fresh;
+}
+
+}  // namespace
+
 void WarningLog::show_all(taxdata::Warnings warnings) {
-    if (!just_shown_ || warnings != last_) show_warnings(warnings);
+    if (!just_shown_ || warnings != last_) {
+        taxdata::Warnings fresh = brought_about(warnings, last_);
+        taxdata::Warnings shown;
+        for (const taxdata::Warning warning : warnings) {
+            const auto found = std::ranges::find(fresh, warning);
+            const bool is_fresh = found != fresh.end();
+            if (is_fresh) fresh.erase(found);
+            if (is_fresh || !is_told_once(warning)) shown.push_back(warning);
+        }
+        show_warnings(shown);
+    }
     just_shown_ = false;
     last_ = std::move(warnings);
 }
 
 void WarningLog::show_new(taxdata::Warnings warnings) {
-    taxdata::Warnings earlier = last_;
-    taxdata::Warnings brought_about;
-    for (const taxdata::Warning warning : warnings) {
-        const auto seen = std::ranges::find(earlier, warning);
-        if (seen == earlier.end()) {
-            brought_about.push_back(warning);
-        } else {
-            earlier.erase(seen);
-        }
-    }
-    show_warnings(brought_about);
-    just_shown_ = brought_about == warnings && !warnings.empty();
+    const taxdata::Warnings fresh = brought_about(warnings, last_);
+    show_warnings(fresh);
+    just_shown_ = fresh == warnings && !warnings.empty();
     last_ = std::move(warnings);
 }
 

@@ -19,8 +19,10 @@ bool written_or_reported(toolkit::WriteResult result);
 void show_warnings(const taxdata::Warnings& warnings);
 
 // What the last computation of a return warned of. The report and the end of a schedule show every
-// warning; a computation after an entry shows only those that the entry brought about, so that one mistake
-// is not pointed out again at each field. Nor is it twice in a row, when the entry was left for the report.
+// mistake that stands; a computation after an entry shows only those that the entry brought about, so that
+// one mistake is not pointed out again at each field. Nor is it twice in a row, when the entry was left for
+// the report. A profit left untaxed beside another is no mistake: it is told of when it comes about.
+// A new return starts a new log.
 class WarningLog {
 public:
     void show_all(taxdata::Warnings warnings);

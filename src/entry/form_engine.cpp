@@ -182,6 +182,7 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
     const AttributeScope colours;
     rules.bring_up_to_date();
     paint_page(page, status);
+    rules.show_warnings();
     Shown shown = shown_values(page);
 
     const std::optional<int> start = starting_stop(page, field_no);
@@ -194,6 +195,7 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
         shown[visited] = page[visited].value.text();
         rules.bring_up_to_date();
         repaint_changed(page, shown);
+        rules.show_warnings();
         if (action) return *action;
     }
 }

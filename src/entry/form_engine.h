@@ -59,6 +59,9 @@ public:
     // Brings every figure of the return level with the entries: as the page opens, and each time the
     // cursor leaves a field. The engine then paints whatever that changed on the page.
     virtual void bring_up_to_date() {}
+
+    // Tells the user what the last bring_up_to_date warned of, over the page that shows its figures.
+    virtual void show_warnings() {}
 };
 
 // Runs the page in the current window, from `field_no`, until a key leaves it. Whatever the cursor is on,

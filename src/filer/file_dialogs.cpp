@@ -84,12 +84,14 @@ bool load_return_dialog(Filer& filer) {
         return false;
     }
     filer.name_return(*name);
+    filer.warnings = {};
     filer.recalculate();
     return true;
 }
 
 void new_return(Filer& filer) {
     if (!taxdata::clear_return(filer.machine.disk, filer.tax_return)) return entry::show_disk_error();
+    filer.warnings = {};
     filer.recalculate();
     taxdata::compute_schedule_eic(filer.form());
     filer.name_return(kNewReturnName);

@@ -22,7 +22,6 @@ struct Filer {
 
     taxdata::Form1040Record& form() { return tax_return.form; }
     void recalculate() { warnings.show_all(taxdata::recalculate_return(tax_return)); }
-    void bring_up_to_date() { warnings.show_new(taxdata::recalculate_return(tax_return)); }
     void name_return(std::string_view file_name) { form().file_name.set(file_name); }
 
     // The record that goes to another program says where the user was.

@@ -1,5 +1,7 @@
 #include "filer/page_runner.h"
 
+#include <utility>
+
 #include "filer/entry_rules.h"
 #include "filer/line_keys.h"
 #include "filer/rule_boxes.h"
@@ -64,7 +66,8 @@ public:
             form.eic_wages.set(form.wages);
     }
 
-    void bring_up_to_date() override { filer_.bring_up_to_date(); }
+    void bring_up_to_date() override { pending_ = taxdata::recalculate_return(filer_.tax_return); }
+    void show_warnings() override { filer_.warnings.show_new(std::move(pending_)); }
 
 private:
     [[nodiscard]] ActionCode help_for_line(int field_no) const {
@@ -83,6 +86,7 @@ private:
     }
 
     Filer& filer_;
+    taxdata::Warnings pending_;
 };
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 namespace suppedit {
 
-namespace {
-
 taxdata::Warnings compute_schedules(Editor& editor) {
     taxdata::Warnings warnings;
     if (editor.active_schedule == Schedule::d) {
@@ -18,14 +16,8 @@ taxdata::Warnings compute_schedules(Editor& editor) {
     return warnings;
 }
 
-}  // namespace
-
 void recalculate_schedules(Editor& editor) {
     editor.warnings.show_all(compute_schedules(editor));
-}
-
-void bring_up_to_date(Editor& editor) {
-    editor.warnings.show_new(compute_schedules(editor));
 }
 
 }  // namespace suppedit

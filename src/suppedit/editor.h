@@ -21,10 +21,10 @@ struct Editor {
     entry::WarningLog warnings;
 };
 
-// The active schedule, and then Form 1040 with its new line 13 or 18, with every warning.
-void recalculate_schedules(Editor& editor);
+// The active schedule, and then Form 1040 with its new line 13 or 18. Nothing is shown.
+[[nodiscard]] taxdata::Warnings compute_schedules(Editor& editor);
 
-// The same after an entry, which warns only of what that entry brought about.
-void bring_up_to_date(Editor& editor);
+// The same, and every warning is shown.
+void recalculate_schedules(Editor& editor);
 
 }  // namespace suppedit

@@ -1,5 +1,7 @@
 #include "suppedit/screens.h"
 
+#include <utility>
+
 #include "entry/boxes.h"
 #include "entry/calculator.h"
 #include "entry/form_engine.h"
@@ -46,10 +48,12 @@ public:
         }
     }
 
-    void bring_up_to_date() override { suppedit::bring_up_to_date(editor_); }
+    void bring_up_to_date() override { pending_ = compute_schedules(editor_); }
+    void show_warnings() override { editor_.warnings.show_new(std::move(pending_)); }
 
 private:
     Editor& editor_;
+    taxdata::Warnings pending_;
 };
 
 ActionCode edit_schedule_page(Editor& editor, const entry::Page& page, std::string_view form_name,

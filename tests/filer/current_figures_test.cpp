@@ -121,19 +121,27 @@ TEST_F(CurrentFigures, ScheduleSEShareOutTheOptionalMethodsAtOnce) {
 }
 
 TEST_F(CurrentFigures, AProfitOfSectionAShowsWhereItWentAndWhetherItIsTaxed) {
+    constexpr std::string_view kMoved = "has moved to Section B, line 2, where it is taxed.";
+    constexpr std::string_view kNotTaxed = "taxed. The farm profit on Section A, line 1, is not taxed.";
     type("<PgDn*5><Alt+F><Down*3>10000<Enter><PgDn*2><Down*3>5000<Enter>");
-    see("has moved to Section B, line 2, where it is taxed.");
-    type(" ");
+    // The box tells over the page as it now is.
+    see(std::string(kMoved));
     see("  2  Net profit or loss (other than farming)                     2.      10000");
-    type("<PgDn*2>");
+    type(" <PgDn*2>");
     // 15,000 of profits: 13,853 of earnings, taxed 1,718 and 402.
     see("  15 SELF-EMPLOYMENT TAX. Ln 10 +ln 14. To form 1040, ln 47.... 15.       2120");
     type("<PgUp*4><Up*2>3000<Enter>");
-    see("taxed. The farm profit on Section A, line 1, is not taxed.");
+    see(std::string(kNotTaxed));
     type(" ");
     see("  1  Net farm profit or loss.................................... 1.       3000");
-    type("<Esc>");
-    see("taxed. The farm profit on Section A, line 1, is not taxed.");
+    // Told once: neither the report nor leaving the schedule tells it again, but loading the return does.
+    type("<F1>");
+    see("1993 FEDERAL INCOME TAX REPORT");
+    type(" <Esc>");
+    see("47  Self-employment tax...........................................       2120");
+    save_as("CLASH");
+    type("<Alt+M>lc<Enter>");
+    see(std::string(kNotTaxed));
     type(" ");
     see("47  Self-employment tax...........................................       2120");
     run();
