@@ -32,6 +32,8 @@ public:
 
     Ruling check_entry(const FieldDef& field, Key key) override {
         const RuleCode code = check_form_field(filer_, field.value);
+        // Alt+F on line 56 opens Schedule EIC, where the notice would send the user.
+        if (code == RuleCode::eic_may_apply && key == Key::alt_f) return {Verdict::noted};
         show_rule_box(filer_, code, entry::edit_attribute(field));
         switch (code) {
             case RuleCode::accepted: return {Verdict::accepted};

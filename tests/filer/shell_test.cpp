@@ -124,7 +124,10 @@ TEST_F(Shell, LeavingLine56WithoutACreditPointsToScheduleEic) {
     see("The facts on your return indicate");
     type(" ");
     see_cursor_at("57  Amount paid");
-    run();
+    // Alt+F goes where the notice points, without it.
+    type("<Up><Alt+F>");
+    see("GENERAL INFORMATION");
+    run("<Esc>");
 }
 
 TEST_F(Shell, TheReportsRefundIsWhatIsLeftAfterThePartAppliedToNextYear) {
