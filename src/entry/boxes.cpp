@@ -1,6 +1,7 @@
 #include "entry/boxes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace entry {
@@ -128,15 +129,9 @@ taxdata::Warnings brought_about(const taxdata::Warnings& warnings, taxdata::Warn
 
 void WarningLog::show_all(taxdata::Warnings warnings) {
     if (!just_shown_ || warnings != last_) {
-        taxdata::Warnings fresh = brought_about(warnings, last_);
-        taxdata::Warnings shown;
-        for (const taxdata::Warning warning : warnings) {
-            const auto found = std::ranges::find(fresh, warning);
-            const bool is_fresh = found != fresh.end();
-            if (is_fresh) fresh.erase(found);
-            if (is_fresh || !is_told_once(warning)) shown.push_back(warning);
-        }
-        show_warnings(shown);
+        taxdata::Warnings told_before;
+        std::ranges::copy_if(last_, std::back_inserter(told_before), is_told_once);
+        show_warnings(brought_about(warnings, told_before));
     }
     just_shown_ = false;
     last_ = std::move(warnings);
