@@ -180,9 +180,9 @@ std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& f
 
 ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no) {
     const AttributeScope colours;
-    rules.bring_up_to_date();
+    taxdata::Warnings warnings = rules.bring_up_to_date();
     paint_page(page, status);
-    rules.show_warnings();
+    rules.show_warnings(warnings);
     Shown shown = shown_values(page);
 
     const std::optional<int> start = starting_stop(page, field_no);
@@ -193,9 +193,9 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
         const std::optional<ActionCode> action = visit_field(page, rules, field_no);
         // The field itself shows what was typed, or what the engine or the rules rewrote it to.
         shown[visited] = page[visited].value.text();
-        rules.bring_up_to_date();
+        warnings = rules.bring_up_to_date();
         repaint_changed(page, shown);
-        rules.show_warnings();
+        rules.show_warnings(warnings);
         if (action) return *action;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "entry/action_code.h"
 #include "entry/field_def.h"
+#include "taxdata/compute.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
@@ -57,11 +58,10 @@ public:
     virtual void entry_changed(const FieldDef& /*field*/) {}
 
     // Brings every figure of the return level with the entries: as the page opens, and each time the
-    // cursor leaves a field. The engine then paints whatever that changed on the page.
-    virtual void bring_up_to_date() {}
-
-    // Tells the user what the last bring_up_to_date warned of, over the page that shows its figures.
-    virtual void show_warnings() {}
+    // cursor leaves a field. The engine then paints whatever that changed on the page, and hands back
+    // the warnings to show over it.
+    virtual taxdata::Warnings bring_up_to_date() { return {}; }
+    virtual void show_warnings(const taxdata::Warnings& /*warnings*/) {}
 };
 
 // Runs the page in the current window, from `field_no`, until a key leaves it. Whatever the cursor is on,

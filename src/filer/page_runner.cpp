@@ -1,7 +1,5 @@
 #include "filer/page_runner.h"
 
-#include <utility>
-
 #include "filer/entry_rules.h"
 #include "filer/line_keys.h"
 #include "filer/rule_boxes.h"
@@ -68,8 +66,8 @@ public:
             form.eic_wages.set(form.wages);
     }
 
-    void bring_up_to_date() override { pending_ = taxdata::recalculate_return(filer_.tax_return); }
-    void show_warnings() override { filer_.warnings.show_new(std::move(pending_)); }
+    taxdata::Warnings bring_up_to_date() override { return taxdata::recalculate_return(filer_.tax_return); }
+    void show_warnings(const taxdata::Warnings& warnings) override { filer_.warnings.show_new(warnings); }
 
 private:
     [[nodiscard]] ActionCode help_for_line(int field_no) const {
@@ -88,7 +86,6 @@ private:
     }
 
     Filer& filer_;
-    taxdata::Warnings pending_;
 };
 
 }  // namespace

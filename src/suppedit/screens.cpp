@@ -1,7 +1,5 @@
 #include "suppedit/screens.h"
 
-#include <utility>
-
 #include "entry/boxes.h"
 #include "entry/calculator.h"
 #include "entry/form_engine.h"
@@ -48,12 +46,11 @@ public:
         }
     }
 
-    void bring_up_to_date() override { pending_ = compute_schedules(editor_); }
-    void show_warnings() override { editor_.warnings.show_new(std::move(pending_)); }
+    taxdata::Warnings bring_up_to_date() override { return compute_schedules(editor_); }
+    void show_warnings(const taxdata::Warnings& warnings) override { editor_.warnings.show_new(warnings); }
 
 private:
     Editor& editor_;
-    taxdata::Warnings pending_;
 };
 
 ActionCode edit_schedule_page(Editor& editor, const entry::Page& page, std::string_view form_name,

@@ -137,12 +137,13 @@ TEST_F(FormEngine, AfterARefusalOtherKeysStayOnTheFieldOrInsideTheTable) {
 struct FiguresFollowTheEntries : FormEngine {
     int recalculations = 0;
 
-    void bring_up_to_date() override {
+    taxdata::Warnings bring_up_to_date() override {
         ++recalculations;
         const auto wages_twice = static_cast<float>(toolkit::read_amount(wages) * 2);
         total.set(toolkit::dollar_text(wages_twice));
         carried.set(toolkit::dollar_text(wages_twice / 4));
         if (wages_twice > 1'000) name.clear();
+        return {};
     }
 };
 
