@@ -68,8 +68,11 @@ Shown shown_values(const Page& page) {
     return shown;
 }
 
+// Shows a field's text as it stands when the field is not being edited.
 void redraw(const FieldDef& field) {
-    redraw_value({field.value_col(), field.row}, field.width, field.value);
+    const AttributeScope colours(bright_attribute());
+    toolkit::blank_field({field.value_col(), field.row}, field.width);
+    toolkit::print_at({field.value_col(), field.row}, field.value);
 }
 
 void repaint_changed(const Page& page, Shown& shown) {
@@ -202,12 +205,6 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
 
 Attribute edit_attribute(const FieldDef& field) {
     return colours_or(screen().highlight_attr, field.colours.value_fg, field.colours.value_bg);
-}
-
-void redraw_value(toolkit::Position position, int width, std::string_view value) {
-    const AttributeScope colours(bright_attribute());
-    toolkit::blank_field(position, width);
-    toolkit::print_at(position, value);
 }
 
 int page_step(ActionCode action) {

@@ -72,9 +72,6 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
 // The colours of the field while it is edited.
 [[nodiscard]] toolkit::Attribute edit_attribute(const FieldDef& field);
 
-// Shows an amount or text as it stands in a field that is not being edited.
-void redraw_value(toolkit::Position position, int width, std::string_view value);
-
 // 1 for an action that asks for the next page, -1 for the previous one, else 0.
 [[nodiscard]] int page_step(ActionCode action);
 
