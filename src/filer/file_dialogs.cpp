@@ -1,5 +1,6 @@
 #include "filer/file_dialogs.h"
 
+#include "taxdata/compute.h"
 #include "taxdata/reset.h"
 #include "taxdata/return_file.h"
 #include "toolkit/text/strings.h"
@@ -13,9 +14,6 @@ using toolkit::MessageBox;
 constexpr int kNameWidth = 8;
 constexpr std::string_view kExtension = ".R93";
 constexpr toolkit::Area kFileList{35, 2, 12, 20};
-
-constexpr double kNetEarningsShare = 0.9235;
-constexpr double kLeastEarningsToFile = 400;
 
 // clang-format off
 
@@ -98,10 +96,7 @@ void new_return(Filer& filer) {
 }
 
 void check_schedule_se_required(const taxdata::Form1040Record& form) {
-    const double profit =
-        toolkit::read_amount(form.business_income) + toolkit::read_amount(form.farm_income_total);
-    if (profit * kNetEarningsShare >= kLeastEarningsToFile &&
-        !form.forms_in_use.is_set(taxdata::FormFlag::schedule_se)) {
+    if (taxdata::schedule_se_due(form) && !form.forms_in_use.is_set(taxdata::FormFlag::schedule_se)) {
         toolkit::show_alert(kScheduleSePrompt);
     }
 }

@@ -51,4 +51,7 @@ void compute_schedule_d(ScheduleDRecord& schedule, Form1040Record& form);
 [[nodiscard]] Warnings compute_schedule_e(ScheduleERecord& schedule, Form1040Record& form);
 [[nodiscard]] Warnings compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form);
 
+// Whether the profits of lines 12 and 19 earn enough to call for a Schedule SE.
+[[nodiscard]] bool schedule_se_due(const Form1040Record& form);
+
 }  // namespace taxdata

@@ -47,8 +47,9 @@ float church_earnings(ScheduleSERecord& se) {
     return enter(se.line5b, earnings < kLeastTaxedChurchIncome ? 0 : earnings);
 }
 
-// Only one section is filed. When it is the long one, each profit entered on the short one joins it on the
-// line of its own kind, unless that line has a profit of its own. Says whether any moved, and tells the user.
+// One person's earnings are added up on one schedule, and only one section is filed. When it is the long
+// one, each profit entered on the short one joins it on the line of its own kind, unless that line has a
+// profit of its own. Says whether any moved, and tells the user.
 bool move_profits_to_long_schedule(ScheduleSERecord& se, Warnings& warnings) {
     bool moved = false;
     const auto move = [&](Amount& short_line, Amount& long_line, Warning warning) {
@@ -124,20 +125,32 @@ void strike_out_short_schedule(ScheduleSERecord& se, Warnings& warnings) {
     if (value(se.short_nonfarm_profit) != 0) warnings.push_back(Warning::nonfarm_profit_not_taxed);
 }
 
+// The long schedule is filed when it is due on its own, and beside any profit or loss of its own the short
+// one's profits are not taxed apart from it: the $400 floor applies to the sum of both.
+bool is_filed(const LongSchedule& long_one, const ScheduleSERecord& se) {
+    return long_one.due || (!all_zero(se.long_farm_profit, se.long_nonfarm_profit) &&
+                            !all_zero(se.short_farm_profit, se.short_nonfarm_profit));
+}
+
 }  // namespace
+
+bool schedule_se_due(const Form1040Record& form) {
+    return sum(form.business_income, form.farm_income_total) * kNetEarningsShare >= kLeastTaxedEarnings;
+}
 
 Warnings compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form) {
     Warnings warnings;
     const float line5b = church_earnings(schedule);
     LongSchedule long_one = long_schedule(schedule, line5b);
     // Profits that join the long schedule may stand in for an optional method, so it is figured again.
-    if (long_one.due && move_profits_to_long_schedule(schedule, warnings))
+    if (is_filed(long_one, schedule) && move_profits_to_long_schedule(schedule, warnings))
         long_one = long_schedule(schedule, line5b);
+    const bool filed = is_filed(long_one, schedule);
     const float short_tax = short_schedule(schedule);
-    if (long_one.due) strike_out_short_schedule(schedule, warnings);
+    if (filed) strike_out_short_schedule(schedule, warnings);
 
-    form.forms_in_use.set(FormFlag::schedule_se, long_one.due || short_tax > 0);
-    form.se_tax = long_one.due ? schedule.long_se_tax : schedule.short_se_tax;
+    form.forms_in_use.set(FormFlag::schedule_se, filed || short_tax > 0);
+    form.se_tax = filed ? schedule.long_se_tax : schedule.short_se_tax;
     return warnings;
 }
 

@@ -1,4 +1,6 @@
 // Schedules C and SE.
+#include <tuple>
+
 #include "lines.h"
 
 namespace taxdata {
@@ -134,6 +136,10 @@ TEST_F(ScheduleSE, NoProfitOfSectionAIsLostWhenSectionBIsFiled) {
              // Beside a profit of its own kind on Section B, it stays, untaxed, and the user is told.
              {0, 4'000, 0, 8'000, 1'130, {nonfarm_profit_not_taxed}, 0, 4'000},
              {3'000, 4'000, 0, 8'000, 1'555, {farm_profit_moved, nonfarm_profit_not_taxed}, 0, 4'000},
+             // Section B too small to be taxed alone is filed all the same: the $400 floor is for the sum.
+             {0, 10'000, 300, 0, 1'455, {nonfarm_profit_moved}, 0, 0},
+             {0, 10'000, -2'000, 0, 1'130, {nonfarm_profit_moved}, 0, 0},
+             {300, 0, 0, 200, 70, {farm_profit_moved}, 0, 0},
          }) {
         se = {};
         put(se.short_farm_profit, c.short_farm);
@@ -153,6 +159,35 @@ TEST_F(ScheduleSE, NoProfitOfSectionAIsLostWhenSectionBIsFiled) {
         expect_tax(c.tax);
         EXPECT_EQ(bytes_of(se), bytes_of(once));
         EXPECT_EQ(warnings.size(), (c.kept_farm != 0) + (c.kept_nonfarm != 0));
+    }
+}
+
+TEST_F(ScheduleSE, SectionBFiledButUntaxedStillTakesSectionAsProfits) {
+    // The wages have paid both taxes in full, so Section B owes nothing; Section A's profits are not taxed
+    // on their own beside it.
+    put(se.long_farm_profit, 5'000);
+    put(se.ss_wages, 57'600);
+    put(se.medicare_wages, 135'000);
+    put(se.short_farm_profit, 2'000);
+    put(se.short_nonfarm_profit, 10'000);
+    compute();
+    expect_lines(
+        {{form.se_tax, 0}, {se.long_se_tax, 0}, {se.short_se_tax, 0}, {se.long_nonfarm_profit, 10'000}});
+    EXPECT_EQ(warnings, (Warnings{Warning::nonfarm_profit_moved, Warning::farm_profit_not_taxed}));
+    EXPECT_EQ(toolkit::read_amount(se.short_farm_profit), 2'000);
+    EXPECT_EQ(form.forms_in_use[FormFlag::schedule_se].text(), "1");
+}
+
+TEST(ScheduleSeDue, WhenTheProfitsOfLines12And19EarnFourHundred) {
+    for (const auto& [business, farm, due] : {std::tuple{434, 0, true},
+                                              {433, 0, false},
+                                              {0, 434, true},
+                                              {1'000, -566, true},
+                                              {1'000, -567, false}}) {
+        Form1040Record form;
+        put(form.business_income, business);
+        put(form.farm_income_total, farm);
+        EXPECT_EQ(schedule_se_due(form), due) << business << " " << farm;
     }
 }
 
