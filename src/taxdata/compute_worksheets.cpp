@@ -1,4 +1,5 @@
 // The worksheets behind lines 21b, 26, 34 and 36 of Form 1040.
+#include <cmath>
 #include <cstdio>
 
 #include "taxdata/arithmetic.h"
@@ -77,10 +78,12 @@ float count_exemptions(Form1040Record& form) {
     return count;
 }
 
-// Each step of AGI above the threshold takes away 2% of the exemptions.
+// Each step of AGI above the threshold, and each fraction of one, takes away 2% of the exemptions. The
+// steps are counted on the dollars of the AGI that the form shows.
 float exemption_reduction(float exemptions, float agi, const StatusFigures& figures) {
     if (agi <= figures.exemption_threshold) return 0;
-    const float steps = toolkit::round_up(sum(agi, -figures.exemption_threshold) / figures.exemption_step);
+    const double excess = rounded(agi) - figures.exemption_threshold;
+    const float steps = std::ceil(excess / figures.exemption_step);
     return smaller(exemptions, exemptions * (steps * kExemptionLossPerStep));
 }
 

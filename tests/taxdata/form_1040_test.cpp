@@ -92,10 +92,10 @@ TEST(Form1040, ExemptionsShrinkByTwoPercentAStep) {
     };
     for (const auto [status, agi, line36] : {
              Case{kSingle, 108'450, 2'350},
-             {kSingle, 108'475, 2'350},  // a hundredth of a step is none
-             {kSingle, 108'476, 2'303},
-             {kSingle, 110'970, 2'303},
-             {kSingle, 110'980, 2'256},
+             {kSingle, 108'451, 2'303},  // each fraction of a step is a step
+             {kSingle, 110'950, 2'303},
+             {kSingle, 110'951, 2'256},
+             {kSingle, 113'460, 2'209},  // 5,010 past the threshold is three steps
              {kSingle, 300'000, 0},
              {kSeparate, 100'000, 1'645},  // steps of 1,250
          }) {
@@ -105,6 +105,11 @@ TEST(Form1040, ExemptionsShrinkByTwoPercentAStep) {
         compute(f);
         expect_lines({{f.exemption_amount, line36}, {f.exemption_reduction, 2'350 - line36}});
     }
+    Form1040Record f = filing_as(kSingle);
+    f.exempt_self.set("X");
+    put(f.wages, 113'460);
+    compute(f);
+    expect_lines({{f.taxable_income, 113'460 - 3'700 - 2'209}, {f.tax, 28'863}});
 }
 
 TEST(Form1040, HighIncomesLoseAtMostFourFifthsOfTheLimitedDeductions) {

@@ -13,7 +13,6 @@ namespace toolkit {
 namespace {
 
 constexpr double kRoundingThreshold = 0.494;
-constexpr double kRoundUpThreshold = 0.01;
 constexpr double kAmountLimit = 9'999'999.99;
 constexpr double kRatioLimit = 99'999.9999;
 
@@ -53,11 +52,6 @@ std::int32_t round_to_dollar(float value) {
     if (fraction > kRoundingThreshold) return whole + 1;
     if (fraction < -kRoundingThreshold) return whole - 1;
     return whole;
-}
-
-float round_up(float value) {
-    const float whole = std::trunc(value);
-    return value - whole > kRoundUpThreshold ? whole + 1 : whole;
 }
 
 std::string right_justify10(std::string_view text) {

@@ -29,9 +29,6 @@ inline constexpr std::int32_t kMostDollars = 2'147'483'647;
 // Saturates at kLeastDollars and kMostDollars.
 [[nodiscard]] std::int32_t round_to_dollar(float value);
 
-// The next whole number when the fraction is above 0.01; otherwise the value without its fraction.
-[[nodiscard]] float round_up(float value);
-
 // An empty text stays empty: a blank line of a form is not a zero.
 [[nodiscard]] std::string right_justify10(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "toolkit/text/uncalled.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/text/field_text.h"
 #include "toolkit/text/strings.h"
@@ -30,6 +31,12 @@ std::string right_justify9(std::string_view text) {
 
 std::string right_justify12(std::string_view text) {
     return pad_left(text, 12);
+}
+
+float round_up(float value) {
+    constexpr double kIgnoredFraction = 0.01;
+    const float whole = std::trunc(value);
+    return value - whole > kIgnoredFraction ? whole + 1 : whole;
 }
 
 FormattedNumber reformat_amount_text(std::string_view text) {

@@ -18,6 +18,9 @@ namespace toolkit {
 [[nodiscard]] std::string right_justify9(std::string_view text);
 [[nodiscard]] std::string right_justify12(std::string_view text);
 
+// The next whole number when the fraction is above 0.01; otherwise the value without its fraction.
+[[nodiscard]] float round_up(float value);
+
 [[nodiscard]] FormattedNumber reformat_amount_text(std::string_view text);
 [[nodiscard]] FormattedNumber format_amount9(float value);
 [[nodiscard]] FormattedNumber format_ratio9(float value);
