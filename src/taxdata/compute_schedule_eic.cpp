@@ -49,9 +49,8 @@ float basic_credit(Form1040Record& form, float earned_income, float agi, int chi
 // The health insurance deduction depends on this credit, so line 13 goes by an AGI with a deduction that
 // does not.
 float agi_for_health_credit(const Form1040Record& form, float agi) {
-    const double limit = (rounded(value(form.business_income)) - value(form.keogh_sep)) / 2;
     const double share = rounded(value(form.se_health_premiums) * kDeductiblePremiumShare);
-    const float deduction = not_below_zero(smaller(share, limit));
+    const float deduction = rounded(deductible_health_insurance(form, share));
     return sum(agi, form.se_health_deduction, -deduction);
 }
 

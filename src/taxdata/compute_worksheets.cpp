@@ -27,10 +27,7 @@ HealthInsurance health_insurance(const Form1040Record& form) {
     const float share = credit == 0 ? rounded(premiums * kDeductiblePremiumShare)
                                     : rounded(premiums - rounded(credit)) * kDeductiblePremiumShare;
 
-    // Line 26 needs a profit. Without one the premiums are all medical expenses on Schedule A.
-    const float profit = value(form.schc_net_profit);
-    const float limit = rounded(profit) - rounded(value(form.keogh_sep)) / 2;
-    const float deduction = profit > 0 ? not_below_zero(smaller(share, limit)) : 0;
+    const float deduction = deductible_health_insurance(form, share);
     const float left_over = not_below_zero(rounded(premiums) - deduction - credit);
     return {.deduction = static_cast<float>(rounded(deduction)), .left_for_schedule_a = left_over};
 }
@@ -88,6 +85,17 @@ float exemption_reduction(float exemptions, float agi, const StatusFigures& figu
 }
 
 }  // namespace
+
+// The 1993 worksheet for line 26: the deduction is at most what the business earned, its profit less the
+// deductions of lines 25 and 27, and never below 0. A farm is a business too. Without a profit the
+// premiums are all medical expenses on Schedule A.
+float deductible_health_insurance(const Form1040Record& form, double share) {
+    const double profit = sum(form.schc_net_profit, form.farm_income);
+    if (profit <= 0) return 0;
+    const double half_se_tax = rounded(value(form.se_tax) / 2);
+    const double limit = rounded(profit) - half_se_tax - rounded(value(form.keogh_sep));
+    return not_below_zero(smaller(share, limit));
+}
 
 HealthInsurance compute_health_insurance(Form1040Record& form) {
     const HealthInsurance result = health_insurance(form);

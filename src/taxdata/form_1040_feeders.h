@@ -18,6 +18,9 @@ struct HealthInsurance {
 };
 [[nodiscard]] HealthInsurance compute_health_insurance(Form1040Record& form);
 
+// Line 26 for this share of the premiums. Schedule EIC's line 13 goes by it too.
+[[nodiscard]] float deductible_health_insurance(const Form1040Record& form, double share);
+
 // Line 21b. `other_income` is all income but the benefits.
 [[nodiscard]] float compute_taxable_social_security(Form1040Record& form, float other_income,
                                                     float adjustments);

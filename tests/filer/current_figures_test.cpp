@@ -160,25 +160,22 @@ TEST_F(CurrentFigures, ScheduleEicCountsAChildOnceNamed) {
 
 // Head of household with one child, a small business and health insurance, near the AGI at which two
 // health insurance credits take turns. The return claims the smaller, 449, for a credit of 1,883.
+// A credit of 370 leaves an AGI whose benefits allow 372, and 372 one that allows 370; 370 is claimed.
 taxdata::ReturnFile health_credit_at_the_turn() {
     taxdata::ReturnFile file;
     taxdata::Form1040Record& form = file.form;
     form.status_head.set("x");
     form.exempt_self.set("x");
     form.children_lived_with.set("1");
-    put(form.wages, 6'000);
-    put(form.taxable_interest, 5'728);
-    put(form.se_health_premiums, 6'000);
+    put(form.wages, 11'564);
+    put(form.social_security, 33'912);
+    put(form.se_health_premiums, 1'856);
     form.eic_children[0].first_name.set("Tom");
     form.eic_children[0].birth_year.set("1988");
-    put(form.eic_health_premiums, 6'000);
-    put(form.eic_wages, 6'000);
-    put(form.eic_se_income, 1'858);
+    put(form.eic_health_premiums, 1'856);
+    put(form.eic_wages, 11'564);
     file.schedule_c.emplace();
-    put(file.schedule_c->gross_receipts, 2'500);
-    put(file.schedule_c->supplies, 500);
-    file.schedule_se.emplace();
-    put(file.schedule_se->short_nonfarm_profit, 2'000);
+    put(file.schedule_c->gross_receipts, 1'150);
     return file;
 }
 
@@ -190,11 +187,11 @@ TEST_F(CurrentFigures, ScheduleEicShowsTheHealthCreditThatTheReturnClaims) {
         type("<PgDn>");
         see_nothing_left_to_figure();
     }
-    see(" 20 Add lines 11,16,and 19. TOTAL EARNED INCOME CREDIT....... 20       1883");
+    see(" 20 Add lines 11,16,and 19. TOTAL EARNED INCOME CREDIT....... 20       1503");
     type("<PgUp>");
-    see(" 16 Enter the smaller of lines 14 or line 15.HI CREDIT....... 16        449");
+    see(" 16 Enter the smaller of lines 14 or line 15.HI CREDIT....... 16        370");
     type("<Esc><PgUp*6><PgDn*6>");
-    see("56  Earned income credit.........................................?       1883");
+    see("56  Earned income credit.........................................?       1503");
     see_nothing_left_to_figure();
     run();
 }

@@ -82,7 +82,7 @@ TEST_F(ScheduleEic, EachPartHasItsOwnCondition) {
 }
 
 TEST_F(ScheduleEic, ABusinessLossDoesNotLowerTheHealthCredit) {
-    put(f.business_income, -8'000);
+    put(f.schc_net_profit, -8'000);
     put(f.se_health_premiums, 900);
     compute_with_agi(15'000);
     expect_lines({{f.eic_line13, 344}});

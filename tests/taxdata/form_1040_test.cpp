@@ -173,7 +173,7 @@ TEST(Form1040, HealthInsuranceDeductionStaysBetweenZeroAndItsLimit) {
     };
     for (const Case& c : {
              Case{10'000, 2'000, 20'000, 0, 5'000, 15'000},
-             {3'000, 1'000, 20'000, 0, 2'500, 17'500},
+             {3'000, 1'000, 20'000, 0, 2'000, 18'000},  // the profit less all of line 27
              {10'000, 0, 1'000, 400, 150, 450},
              {0, 0, 1'000, 0, 0, 1'000},  // without a profit the premiums are medical expenses
              {-2'000, 0, 3'000, 0, 0, 3'000},
@@ -188,6 +188,29 @@ TEST(Form1040, HealthInsuranceDeductionStaysBetweenZeroAndItsLimit) {
         put(f.eic_health_credit, c.credit);
         compute(f);
         expect_lines({{f.se_health_deduction, c.line26}, {f.se_premiums_not_deducted, c.to_schedule_a}});
+    }
+}
+
+TEST(Form1040, HealthInsuranceDeductionIsAtMostWhatTheBusinessEarned) {
+    struct Case {
+        int business, farm, se_tax, keogh, premiums, line26;
+    };
+    for (const Case& c : {
+             Case{1'000, 0, 141, 0, 6'000, 929},  // less half the self-employment tax
+             {30'000, 0, 4'239, 7'000, 100'000, 20'880},
+             {0, 20'000, 2'826, 0, 4'000, 1'000},  // a farm is a business too
+             {-5'000, 20'000, 2'826, 0, 4'000, 1'000},
+             {0, -100, 0, 0, 4'000, 0},
+         }) {
+        Form1040Record f = filing_as(kSingle);
+        put(f.schc_net_profit, c.business);
+        put(f.farm_income, c.farm);
+        put(f.se_tax, c.se_tax);
+        put(f.keogh_sep, c.keogh);
+        put(f.se_health_premiums, c.premiums);
+        compute(f);
+        expect_lines(
+            {{f.se_health_deduction, c.line26}, {f.se_premiums_not_deducted, c.premiums - c.line26}});
     }
 }
 

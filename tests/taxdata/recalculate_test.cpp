@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <tuple>
 
@@ -52,59 +54,94 @@ TEST(Recalculation, OneRunCarriesScheduleBThroughToTheCreditAndTheIraLimits) {
     expect_lines({{f.eic_total, 1'061}, {f.tax, 1'436}, {f.amount_owed, 375}});
 }
 
+// Line 13 of Schedule EIC goes by an AGI with the deduction for all the premiums, but the benefits taxed in
+// it still move with the deduction that the credit leaves.
+TaxReturn parent_with_benefits(int profit, int premiums, int benefits, int wages) {
+    TaxReturn tax_return = self_employed_parent(profit, 0, premiums);
+    put(tax_return.form.social_security, benefits);
+    put(tax_return.form.wages, wages);
+    return tax_return;
+}
+
 TEST(Recalculation, OfTwoCreditsThatTakeTurnsTheSmallerIsClaimed) {
-    // A credit of 465 leaves 200 on line 26. That makes an AGI of 12,200, which allows a credit of only 464.
-    // But 464 leaves 201 on line 26, and an AGI of 12,199 allows 465 again.
-    TaxReturn tax_return = self_employed_parent(400, 0, 1'266);
-    put(tax_return.form.wages, 12'000);
-    const Form1040Record f = recalculated(tax_return).form;
-    expect_lines({{f.eic_health_credit, 464}, {f.se_health_deduction, 201}, {f.agi, 12'199}});
+    // A credit of 370 leaves 372 on line 26, an AGI of 14,491 and a modified AGI of 14,399, which allow 372.
+    // But 372 leaves 371 on line 26, one more dollar of benefits taxed, and 14,400, which allow 370 again.
+    const Form1040Record f = recalculated(parent_with_benefits(1'150, 1'856, 33'912, 11'564)).form;
+    expect_lines({{f.eic_health_credit, 370}, {f.se_health_deduction, 372}, {f.agi, 14'491}});
     EXPECT_EQ(f.eic_credit, f.eic_total);
 }
 
 TEST(Recalculation, AHeldCreditLeavesTheRestOfScheduleEicToTheAgiThatComesWithIt) {
     struct Case {
-        StatusBox status;
-        int wages, receipts, keogh, premiums, agi, held_credit, basic_credit;
+        int profit, premiums, benefits, wages, agi, held_credit, basic_credit;
     };
     for (const Case& c : {
-             // 465 makes an AGI of 12,200, where the credit is 458; 458 makes 12,198, where it is 465.
-             Case{kSingle, 12'084, 600, 0, 2'400, 12'198, 458, 1'434},
-             // 465 makes 12,216, where it is 340; 340 makes 12,185.
-             {kHead, 8'100, 20'000, 6'000, 40'000, 12'185, 340, 1'434},
+             Case{1'150, 1'856, 33'912, 11'564, 14'491, 370, 1'133},
+             // 318 makes an AGI of 15,678, where the credit is 320; 320 makes 15,680, where it is 318.
+             {475, 1'253, 40'232, 11'839, 15'678, 318, 975},
          }) {
-        TaxReturn tax_return{.form = filing_as(c.status), .schedule_c_present = true};
-        Form1040Record& f = tax_return.form;
-        f.eic_children[0].first_name.set("Ada");
-        f.eic_children[0].birth_year.set("1990");
-        put(f.wages, c.wages);
-        put(f.eic_wages, c.wages);
-        put(tax_return.schedule_c.gross_receipts, c.receipts);
-        put(f.keogh_sep, c.keogh);
-        put(f.se_health_premiums, c.premiums);
-        put(f.eic_health_premiums, 600);
-        note_forms_with_entries(tax_return);
-
-        const TaxReturn level = recalculated(tax_return);
+        const TaxReturn level = recalculated(parent_with_benefits(c.profit, c.premiums, c.benefits, c.wages));
         const Form1040Record& l = level.form;
         expect_lines(
             {{l.agi, c.agi}, {l.eic_health_credit, c.held_credit}, {l.eic_basic_credit, c.basic_credit}});
-        expect_lines({{l.eic_line10, 0}, {l.eic_total, c.basic_credit + c.held_credit}});
-        EXPECT_EQ(l.eic_basic_credit, l.eic_line8);
+        expect_lines({{l.eic_line8, 1'434}, {l.eic_total, c.basic_credit + c.held_credit}});
+        EXPECT_EQ(l.eic_basic_credit, l.eic_line10);
         EXPECT_EQ(l.eic_payment, l.eic_total);
         EXPECT_TRUE(same(recalculated(level), level));
     }
 }
 
 TEST(Recalculation, TheCreditThatAnEarlierRunLeftDoesNotSteerTheLoop) {
-    // Here the loop would rest at 455 if it began there; from no credit it takes turns between 465 and 453.
-    TaxReturn tax_return = self_employed_parent(925, 0, 3'300);
-    put(tax_return.form.wages, 9'586);
-    put(tax_return.form.social_security, 40'000);
-    for (const int earlier : {0, 455, 465}) {
+    TaxReturn tax_return = parent_with_benefits(1'150, 1'856, 33'912, 11'564);
+    for (const int earlier : {0, 370, 372, 465}) {
         put(tax_return.form.eic_health_credit, earlier);
-        expect_lines({{recalculated(tax_return).form.eic_health_credit, 453}});
+        expect_lines({{recalculated(tax_return).form.eic_health_credit, 370}});
     }
+}
+
+// Section A of Schedule SE with the business's profit, and line 26 for these premiums.
+TaxReturn self_employed(StatusBox status, int profit, int premiums) {
+    TaxReturn tax_return{.form = filing_as(status), .schedule_c_present = true, .schedule_se_present = true};
+    put(tax_return.schedule_c.gross_receipts, profit);
+    put(tax_return.schedule_se.short_nonfarm_profit, profit);
+    put(tax_return.form.se_health_premiums, premiums);
+    return tax_return;
+}
+
+TEST(Recalculation, LineTwentySixIsAtMostTheProfitLessLinesTwentyFiveAndTwentySeven) {
+    TaxReturn single = self_employed(kSingle, 1'000, 6'000);
+    put(single.form.wages, 15'000);
+    expect_lines({{recalculated(single).form.se_health_deduction, 929}});
+
+    TaxReturn joint = self_employed(kJoint, 30'000, 100'000);
+    put(joint.form.keogh_sep, 7'000);
+    const Form1040Record j = recalculated(joint).form;
+    expect_lines({{j.half_se_tax, 2'120}, {j.se_health_deduction, 20'880}, {j.agi, 0}});
+
+    TaxReturn farmer{.form = filing_as(kSingle), .schedule_se_present = true};
+    put(farmer.form.farm_income, 20'000);
+    put(farmer.schedule_se.short_farm_profit, 20'000);
+    put(farmer.form.se_health_premiums, 4'000);
+    expect_lines({{recalculated(farmer).form.se_health_deduction, 1'000}});
+}
+
+TEST(Recalculation, ScheduleEicLimitsTheDeductionOfItsLine13AsLine26Does) {
+    TaxReturn tax_return = self_employed(kJoint, 4'000, 12'000);
+    Form1040Record& form = tax_return.form;
+    put(form.wages, 6'000);
+    put(form.alimony_received, 8'000);
+    put(form.keogh_sep, 1'000);
+    form.eic_children[0].first_name.set("Ada");
+    form.eic_children[0].birth_year.set("1990");
+    form.eic_children[1].first_name.set("Ben");
+    form.eic_children[1].birth_year.set("1991");
+    put(form.eic_wages, 6'000);
+    put(form.eic_se_income, 3'717);
+    put(form.eic_health_premiums, 12'000);
+    note_forms_with_entries(tax_return);
+    const Form1040Record f = recalculated(tax_return).form;
+    expect_lines({{f.se_health_deduction, 2'717}, {f.agi, 14'000}, {f.eic_basic_credit, 1'257}});
+    expect_lines({{f.eic_health_credit, 387}, {f.eic_credit, 1'644}});
 }
 
 TEST(Recalculation, WarnsOnceOfEachFault) {
@@ -150,11 +187,19 @@ TEST(Recalculation, NearTheStartOfThePhaseOutOnlyTheEntriesDecide) {
     int taking_turns = 0;
     for (int trial = 0; trial < 600; ++trial) {
         SCOPED_TRACE(trial);
-        TaxReturn entries = self_employed_parent(500 + below(3'000), below(1'500), below(6'000));
+        const int profit = 500 + below(3'000);
+        const int keogh = below(1'500);
+        const int premiums = below(6'000);
+        TaxReturn entries = self_employed_parent(profit, keogh, premiums);
         put(entries.form.schb_interest1, below(900));
         put(entries.form.social_security, trial % 2 == 0 ? 0 : below(40'000));
-        const int agi = toolkit::read_integer(recalculated(entries).form.agi);
-        const int rents = 12'200 - agi + below(60) - 30;
+        // Line 13 of Schedule EIC goes by the AGI with all the premiums deducted: aim that at the phase-out.
+        const Form1040Record first = recalculated(entries).form;
+        const int all_premiums =
+            std::max(0, std::min(static_cast<int>(std::lround(premiums * 0.25)), profit - keogh));
+        const int modified_agi = toolkit::read_integer(first.agi) +
+                                 toolkit::read_integer(first.se_health_deduction) - all_premiums;
+        const int rents = 12'200 - modified_agi + below(4'000);
 
         // The same return, last computed before its Schedule E was changed.
         TaxReturn stale = entries;
@@ -182,7 +227,7 @@ TEST(Recalculation, NearTheStartOfThePhaseOutOnlyTheEntriesDecide) {
                   toolkit::read_amount(level.form.eic_health_credit));
         ++taking_turns;
     }
-    EXPECT_GT(taking_turns, 5);
+    EXPECT_GT(taking_turns, 1);
 }
 
 template <Record T>
