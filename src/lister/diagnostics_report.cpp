@@ -2,6 +2,7 @@
 #include "lister/printlib/printlib.h"
 #include "lister/printouts.h"
 #include "printer/layout.h"
+#include "taxdata/filing_status.h"
 #include "toolkit/text/strings.h"
 
 namespace lister {
@@ -17,9 +18,12 @@ bool has_gain_at_maximum_rate(const Form1040Record& form) {
            read_amount(form.lt_capital_gain) > 0;
 }
 
+bool is_covered_by_plan(const Form1040Record& form) {
+    return toolkit::equal_nocase(form.ira_covered_by_plan, "Y");
+}
+
 bool is_past_ira_limit(const Form1040Record& form) {
-    return toolkit::equal_nocase(form.ira_covered_by_plan, "Y") &&
-           read_amount(form.ira_modified_agi) > read_amount(form.ira_agi_limit);
+    return is_covered_by_plan(form) && read_amount(form.ira_modified_agi) > read_amount(form.ira_agi_limit);
 }
 
 // clang-format off
@@ -151,6 +155,15 @@ Layout spouse_ira_note(Form1040Record& form) {
     };
 }
 
+// Married filing separately, the limit is lower, unless the spouses lived apart all year.
+Layout ira_lived_apart_note(Form1040Record& form) {
+    if (!is_covered_by_plan(form) || !taxdata::lived_apart_all_year(form)) return {};
+    return {
+        line("As you and your spouse lived apart all year, your IRA deduction is limited"),
+        line("as for a single person, from a modified AGI of $25,000 up to ", field(form.ira_agi_limit)),
+    };
+}
+
 Layout ira_limit_note(Form1040Record& form) {
     if (!is_past_ira_limit(form)) return {};
     return {
@@ -165,10 +178,19 @@ Layout ira_limit_note(Form1040Record& form) {
 
 Outcome print_diagnostics_report(Printer& printer, Form1040Record& form) {
     const Layout report = {
-        personal_record(form),       itemized_deductions_note(form), exemption_note(form),
-        capital_gain_note(form),     dependent_note(form),           health_insurance_note(form),
-        untaxed_benefits_note(form), taxed_benefits_note(form),      ira_note(form),
-        spouse_ira_note(form),       ira_limit_note(form),           send(kFormFeed),
+        personal_record(form),
+        itemized_deductions_note(form),
+        exemption_note(form),
+        capital_gain_note(form),
+        dependent_note(form),
+        health_insurance_note(form),
+        untaxed_benefits_note(form),
+        taxed_benefits_note(form),
+        ira_note(form),
+        spouse_ira_note(form),
+        ira_lived_apart_note(form),
+        ira_limit_note(form),
+        send(kFormFeed),
     };
     return print(printer, report);
 }

@@ -4,6 +4,7 @@
 #include "taxdata/arithmetic.h"
 #include "taxdata/compute.h"
 #include "taxdata/filing_status.h"
+#include "taxdata/form_1040_feeders.h"
 #include "toolkit/text/field_text.h"
 
 namespace taxdata {
@@ -56,16 +57,29 @@ void enter_maximums(Form1040Record& form, Allowances allowances) {
         enter(form.ira_max_spousal, smaller(spouse_earnings, allowances.spousal));
 }
 
+// The share is raised to the next step from its cents: $611.40 becomes $620.
 float phased_out(float full, float room_below_limit) {
-    const double share = rounded(smaller(room_below_limit, kPhaseOutRange) / kPhaseOutRange * full);
+    const double share = smaller(room_below_limit, kPhaseOutRange) * full / kPhaseOutRange;
     return larger(std::ceil(share / kPhaseOutStep) * kPhaseOutStep, kLeastPartialDeduction);
 }
 
+// Spouses who lived apart all year have the limit of an unmarried person.
+float agi_limit(const Form1040Record& form) {
+    if (lived_apart_all_year(form)) return figures_for(FilingStatus::single).ira_agi_limit;
+    return figures_for(form, kSeparateLast).ira_agi_limit;
+}
+
 // The modified AGI is that before the IRA deductions, so that claiming one does not move its own limit.
+// The social security benefits in it are taxed as they would be without those deductions.
+float agi_for_ira_limit(const Form1040Record& form) {
+    const double deductions = sum(if_positive(form.ira_deduction), if_positive(form.spouse_ira_deduction));
+    const float benefits = taxable_social_security(form, sum(form.ss_modified_agi, deductions));
+    return sum(form.agi, deductions, -value(form.taxable_social_security), benefits);
+}
+
 void enter_maximums_under_a_plan(Form1040Record& form) {
-    const float limit = enter(form.ira_agi_limit, figures_for(form, kSeparateLast).ira_agi_limit);
-    const float modified_agi = enter(form.ira_modified_agi, sum(form.agi, if_positive(form.ira_deduction),
-                                                                if_positive(form.spouse_ira_deduction)));
+    const float limit = enter(form.ira_agi_limit, agi_limit(form));
+    const float modified_agi = enter(form.ira_modified_agi, agi_for_ira_limit(form));
     if (modified_agi >= limit) return;
     const float room = limit - modified_agi;
     enter_maximums(form, {phased_out(kFullDeduction, room), phased_out(kFullSpousalDeduction, room)});

@@ -34,14 +34,31 @@ HealthInsurance health_insurance(const Form1040Record& form) {
 
 // Married filing separately has a base amount only after saying that the spouses lived apart.
 float social_security_base(const Form1040Record& form) {
-    if (is_checked(form.status_separate)) {
-        if (is_checked(form.lived_with_spouse_no))
-            return figures_for(FilingStatus::separate).social_security_base;
-        if (is_checked(form.lived_with_spouse_yes)) return 0;
-    }
+    if (lived_apart_all_year(form)) return figures_for(FilingStatus::separate).social_security_base;
+    if (is_checked(form.status_separate) && is_checked(form.lived_with_spouse_yes)) return 0;
     constexpr StatusOrder kAllButSeparate = {FilingStatus::single, FilingStatus::head, FilingStatus::widow,
                                              FilingStatus::joint};
     return figures_for(form, kAllButSeparate).social_security_base;
+}
+
+// The worksheet for line 21b, from the modified income on.
+struct BenefitsWorksheet {
+    float half_benefits;
+    float income_plus_half;
+    float base;
+    float half_excess;
+    float taxable;
+};
+
+BenefitsWorksheet benefits_worksheet(const Form1040Record& form, float modified_income) {
+    BenefitsWorksheet worksheet{};
+    worksheet.half_benefits = value(form.social_security) / 2;
+    worksheet.income_plus_half = modified_income + worksheet.half_benefits;
+    worksheet.base = social_security_base(form);
+    worksheet.half_excess = (worksheet.income_plus_half - worksheet.base) / 2;
+    worksheet.taxable =
+        worksheet.half_excess > 0 ? rounded(smaller(worksheet.half_excess, worksheet.half_benefits)) : 0;
+    return worksheet;
 }
 
 float dependent_earned_income(const Form1040Record& form) {
@@ -105,14 +122,18 @@ HealthInsurance compute_health_insurance(Form1040Record& form) {
 }
 
 float compute_taxable_social_security(Form1040Record& form, float other_income, float adjustments) {
-    const float half_benefits = enter(form.ss_half_benefits, value(form.social_security) / 2);
     const float modified_income = enter(
         form.ss_modified_agi, sum(other_income, -adjustments, rounded(value(form.tax_exempt_interest))));
-    const float income_plus_half = enter(form.ss_income_plus_half, modified_income + half_benefits);
-    const float base = enter(form.ss_base_amount, social_security_base(form));
-    const float half_excess = enter(form.ss_excess_half, (income_plus_half - base) / 2);
-    const float taxable = half_excess > 0 ? rounded(smaller(half_excess, half_benefits)) : 0;
-    return enter(form.taxable_social_security, taxable);
+    const BenefitsWorksheet worksheet = benefits_worksheet(form, modified_income);
+    enter(form.ss_half_benefits, worksheet.half_benefits);
+    enter(form.ss_income_plus_half, worksheet.income_plus_half);
+    enter(form.ss_base_amount, worksheet.base);
+    enter(form.ss_excess_half, worksheet.half_excess);
+    return enter(form.taxable_social_security, worksheet.taxable);
+}
+
+float taxable_social_security(const Form1040Record& form, float modified_income) {
+    return benefits_worksheet(form, modified_income).taxable;
 }
 
 float compute_standard_deduction(Form1040Record& form) {

@@ -49,4 +49,8 @@ const StatusFigures& figures_for(const Form1040Record& form, const StatusOrder& 
     return figures_for(filing_status(form, order));
 }
 
+bool lived_apart_all_year(const Form1040Record& form) {
+    return toolkit::is_checked(form.status_separate) && toolkit::is_checked(form.lived_with_spouse_no);
+}
+
 }  // namespace taxdata

@@ -38,6 +38,10 @@ inline constexpr StatusOrder kJointLast = {FilingStatus::separate, FilingStatus:
                                            FilingStatus::widow, FilingStatus::joint};
 
 [[nodiscard]] FilingStatus filing_status(const Form1040Record& form, const StatusOrder& order);
+
+// Married filing separately, but not living with the spouse at any time of the year, as the social
+// security worksheet asks. The benefits and the IRA limit then go by the figures of an unmarried person.
+[[nodiscard]] bool lived_apart_all_year(const Form1040Record& form);
 [[nodiscard]] const StatusFigures& figures_for(const Form1040Record& form, const StatusOrder& order);
 
 }  // namespace taxdata

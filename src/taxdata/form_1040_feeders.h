@@ -25,6 +25,10 @@ struct HealthInsurance {
 [[nodiscard]] float compute_taxable_social_security(Form1040Record& form, float other_income,
                                                     float adjustments);
 
+// What line 21b would be for another modified income: the AGI without the benefits, with the tax-exempt
+// interest.
+[[nodiscard]] float taxable_social_security(const Form1040Record& form, float modified_income);
+
 // For a dependent this goes by lines 12, 19 and 25, which must be on the form by now.
 [[nodiscard]] float compute_standard_deduction(Form1040Record& form);
 

@@ -92,6 +92,13 @@ TEST_F(Printouts, EachNoteOfTheReportHasItsCondition) {
          {{form.social_security, "0"}, {form.taxable_social_security, "0"}}},
         {"You are allowed as an IRA", {{form.ira_max_self, "1"}}, {{form.ira_max_self, "0"}}},
         {"Spouse is allowed an IRA", {{form.ira_max_spouse, "1"}}, {{form.ira_max_spouse, "0"}}},
+        {"lived apart all year, your IRA deduction is limited\nas for a single person, from a modified AGI of "
+         "$25,000 up to _____35000\n",
+         {{form.status_separate, "X"},
+          {form.lived_with_spouse_no, "x"},
+          {form.ira_covered_by_plan, "y"},
+          {form.ira_agi_limit, "35000"}},
+         {{form.status_separate, ""}, {form.lived_with_spouse_no, ""}, {form.ira_covered_by_plan, "N"}}},
         {"IRA deduction is eliminated",
          {{form.ira_modified_agi, "9"}, {form.ira_covered_by_plan, "y"}},
          {{form.ira_agi_limit, "9"}, {form.ira_covered_by_plan, "N"}}},

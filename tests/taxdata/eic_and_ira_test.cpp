@@ -1,5 +1,6 @@
 // Schedule EIC and the IRA worksheet, each on a given AGI.
 #include "lines.h"
+#include "taxdata/filing_status.h"
 
 namespace taxdata {
 namespace {
@@ -106,6 +107,7 @@ TEST(IraWorksheet, APlanPhasesTheDeductionOutInStepsOfTen) {
              Case{kSingle, 20'000, 2'000},
              {kSingle, 30'000, 1'000},
              {kHead, 31'234, 760},
+             {kSingle, 28'848, 1'240},  // 1,230.40 is raised to 1,240
              {kSingle, 34'950, 200},
              {kSingle, 35'000, 0},
              {kWidow, 45'000, 1'000},
@@ -125,6 +127,7 @@ TEST(IraWorksheet, ASpousalIraPhasesOutFrom2250) {
     for (const auto [agi, own_pay, own, spousal] : {
              Case{39'000, 30'000, 2'000, 2'250},
              {45'000, 30'000, 1'000, 1'130},  // 1,125 raised to a step of 10
+             {44'622, 30'000, 1'080, 1'220},  // 1,210.05 too
              {49'000, 30'000, 200, 230},
              {49'950, 30'000, 200, 200},
              {45'000, 1'100, 1'000, 1'100},  // no more than was earned
@@ -144,6 +147,22 @@ TEST(IraWorksheet, ClaimingTheDeductionDoesNotMoveItsLimit) {
     put(f.spouse_ira_deduction, 700);
     compute_ira_deduction(f);
     expect_lines({{f.ira_modified_agi, 45'000}, {f.ira_max_self, 1'000}, {f.ira_max_spouse, 1'000}});
+}
+
+TEST(IraWorksheet, SpousesWhoLivedApartHaveTheLimitOfASinglePerson) {
+    struct Case {
+        const char *together, *apart;
+        int limit, most;
+    };
+    for (const Case& c : {Case{"", "X", 35'000, 1'000}, {"X", "", 10'000, 0}, {"", "", 10'000, 0}}) {
+        Form1040Record f = ira_worksheet(kSeparate, "Y", 9'000, 0);
+        f.lived_with_spouse_yes.set(c.together);
+        f.lived_with_spouse_no.set(c.apart);
+        put(f.agi, 30'000);
+        compute_ira_deduction(f);
+        expect_lines({{f.ira_agi_limit, c.limit}, {f.ira_max_self, c.most}});
+        EXPECT_EQ(lived_apart_all_year(f), c.limit == 35'000);
+    }
 }
 
 TEST(IraWorksheet, WithoutAPlanOnlyEarningsLimitTheDeduction) {

@@ -144,6 +144,20 @@ TEST(Recalculation, ScheduleEicLimitsTheDeductionOfItsLine13AsLine26Does) {
     expect_lines({{f.eic_health_credit, 387}, {f.eic_credit, 1'644}});
 }
 
+TEST(Recalculation, TheIraLimitTaxesTheBenefitsAsIfNoIraWereDeducted) {
+    TaxReturn tax_return{.form = filing_as(kSingle), .ira_worksheet_used = true};
+    Form1040Record& form = tax_return.form;
+    put(form.wages, 26'000);
+    put(form.social_security, 10'000);
+    put(form.ira_deduction, 2'000);
+    form.ira_under_70_half.set("Y");
+    form.ira_covered_by_plan.set("Y");
+    put(form.ira_earned_income, 26'000);
+    const Form1040Record f = recalculated(tax_return).form;
+    expect_lines({{f.ira_modified_agi, 29'000}, {f.ira_max_self, 1'200}});
+    expect_lines({{f.taxable_social_security, 2'000}, {f.agi, 26'000}});
+}
+
 TEST(Recalculation, WarnsOnceOfEachFault) {
     TaxReturn tax_return = self_employed_parent(10'000, 0, 800);
     put(tax_return.schedule_c.purchases, -1);
