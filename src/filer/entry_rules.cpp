@@ -31,10 +31,10 @@ bool is_stray_mark(std::string_view box) {
     return !box.empty() && box != " " && !is_checked(box);
 }
 
+// Line 13 is figured within the limit, and cannot be changed on the page, so only line 14 can go past it.
 Answer capital_loss(Filer& filer, SlotRef field) {
     const Form1040Record& form = filer.form();
-    if (!field.is_one_of(form.schd_capital_gain, form.capital_gain_distributions) || read_amount(field) >= 0)
-        return {};
+    if (!field.is(form.capital_gain_distributions) || read_amount(field) >= 0) return {};
     const double limit = -taxdata::figures_for(form, taxdata::kSeparateLast).capital_loss_limit;
     return when(read_amount(form.schd_capital_gain) + read_amount(form.capital_gain_distributions) < limit,
                 RuleCode::capital_loss_over_limit);

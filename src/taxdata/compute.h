@@ -51,6 +51,9 @@ void compute_schedule_d(ScheduleDRecord& schedule, Form1040Record& form);
 [[nodiscard]] Warnings compute_schedule_e(ScheduleERecord& schedule, Form1040Record& form);
 [[nodiscard]] Warnings compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form);
 
+// Line 19 of Schedule D by the filing status of the form, which may have changed since it was figured.
+void limit_capital_loss(ScheduleDRecord& schedule, const Form1040Record& form);
+
 // Whether the profits of lines 12 and 19 earn enough to call for a Schedule SE.
 [[nodiscard]] bool schedule_se_due(const Form1040Record& form);
 

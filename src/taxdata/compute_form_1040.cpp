@@ -18,10 +18,10 @@ float income_before_benefits(Form1040Record& form) {
     enter(form.exempt_interest_total, not_below_zero(value(form.tax_exempt_interest)));
     const float business = enter(form.business_income, value(form.schc_net_profit));
     const float farm = enter(form.farm_income_total, value(form.farm_income));
+    const float capital_gain = compute_capital_gain(form);
     return sum(wages, form.taxable_interest, form.dividends, form.state_refunds, form.alimony_received,
-               business, form.schd_capital_gain, form.capital_gain_distributions, form.other_gains,
-               form.ira_taxable, form.pensions_taxable, form.sche_income, farm, form.unemployment,
-               form.other_income);
+               business, capital_gain, form.capital_gain_distributions, form.other_gains, form.ira_taxable,
+               form.pensions_taxable, form.sche_income, farm, form.unemployment, form.other_income);
 }
 
 // Lines 24 to 30.

@@ -2,6 +2,8 @@
 #include "taxdata/arithmetic.h"
 #include "taxdata/compute.h"
 #include "taxdata/filing_status.h"
+#include "taxdata/form_1040_feeders.h"
+#include "toolkit/text/field_text.h"
 
 namespace taxdata {
 namespace {
@@ -83,18 +85,39 @@ Term long_term(ScheduleDRecord& d) {
     return {enter(d.line17, gains - losses), is_in_use(sales, losses, gains)};
 }
 
+// Line 19: a net loss is deductible up to the limit of the filing status.
+float deductible_loss(float line18, const Form1040Record& form) {
+    return smaller(not_below_zero(-line18), figures_for(form, kSeparateLast).capital_loss_limit);
+}
+
+float line_13(float line18, float line19) {
+    return line18 < 0 ? -line19 : line18;
+}
+
 }  // namespace
 
 void compute_schedule_d(ScheduleDRecord& schedule, Form1040Record& form) {
     const Term part1 = short_term(schedule);
     const Term part2 = long_term(schedule);
     const float line18 = enter(schedule.line18, part1.net_gain + part2.net_gain);
-    const float loss_limit = figures_for(form, kSeparateLast).capital_loss_limit;
-    const float line19 = enter(schedule.deductible_loss, smaller(not_below_zero(-line18), loss_limit));
+    const float line19 = enter(schedule.deductible_loss, deductible_loss(line18, form));
 
     form.forms_in_use.set(FormFlag::schedule_d, part1.in_use || part2.in_use);
     form.lt_capital_gain = schedule.line17;
-    enter(form.schd_capital_gain, line18 < 0 ? -line19 : line18);
+    form.schd_net_gain = schedule.line18;
+    enter(form.schd_capital_gain, line_13(line18, line19));
+}
+
+float compute_capital_gain(Form1040Record& form) {
+    if (toolkit::is_unfilled(form.schd_net_gain)) return value(form.schd_capital_gain);
+    const float line18 = value(form.schd_net_gain);
+    return enter(form.schd_capital_gain, line_13(line18, deductible_loss(line18, form)));
+}
+
+void limit_capital_loss(ScheduleDRecord& schedule, const Form1040Record& form) {
+    // Without its line 18 on the form, the schedule has not been figured; it stays as it is.
+    if (toolkit::is_unfilled(form.schd_net_gain)) return;
+    enter(schedule.deductible_loss, deductible_loss(value(schedule.line18), form));
 }
 
 }  // namespace taxdata

@@ -6,6 +6,10 @@
 
 namespace taxdata {
 
+// Line 13, from Schedule D's line 18 with the loss limit of the filing status as it stands now. Without a
+// Schedule D it is left as it is.
+[[nodiscard]] float compute_capital_gain(Form1040Record& form);
+
 // The itemized deductions. `premiums` are the health insurance premiums that line 26 left over.
 [[nodiscard]] float compute_schedule_a(Form1040Record& form, float agi, float premiums);
 

@@ -262,7 +262,8 @@ struct Form1040Record {
     Amount schc_sect179;     // only tested against the taxable income; no page offers it
     Slot<44> reserved6;
     Amount schd_capital_gain;  // line 13, after the limit on losses
-    Slot<33> reserved7;
+    Amount schd_net_gain;      // Schedule D line 18, which line 13 is figured from; empty without one
+    Slot<22> reserved7;
     Amount sche_income;  // line 18
     Slot<11> reserved8;
     Amount sche_rents_total;  // Schedule E line 3

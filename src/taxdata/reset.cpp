@@ -27,6 +27,7 @@ void clear_schedule_se(TaxReturn& tax_return) {
 bool clear_schedule_d_lines(toolkit::Disk& disk, TaxReturn& tax_return) {
     Form1040Record& form = tax_return.form;
     form.schd_capital_gain.clear();
+    form.schd_net_gain.clear();
     form.gain_at_28.clear();
     form.lt_capital_gain.clear();
     form.forms_in_use[FormFlag::schedule_d].clear();

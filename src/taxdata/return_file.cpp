@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "taxdata/compute.h"
 #include "toolkit/text/strings.h"
 
 namespace taxdata {
@@ -108,6 +109,8 @@ WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
         !read_schedule(disk, kScheduleEFile, contents.schedule_e)) {
         return WriteResult::disk_error;
     }
+    // Schedule D is figured while it is open, and the filing status may have changed since.
+    if (contents.schedule_d) limit_capital_loss(*contents.schedule_d, contents.form);
 
     const std::string bytes = encode_return_file(contents);
     const std::size_t record_bytes = bytes.size() - sizeof(ReturnFileHeader);
@@ -121,6 +124,8 @@ bool load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) 
     if (!contents || !replace_schedule_files(disk, *contents)) return false;
 
     tax_return.form = contents->form;
+    // Line 13 is figured from Schedule D's line 18, which a return saved by an earlier version lacks.
+    if (contents->schedule_d) tax_return.form.schd_net_gain = contents->schedule_d->line18;
     tax_return.schedule_c = contents->schedule_c.value_or(ScheduleCRecord{});
     tax_return.schedule_se = contents->schedule_se.value_or(ScheduleSERecord{});
     tax_return.schedule_c_present = contents->schedule_c.has_value();

@@ -31,8 +31,8 @@ TEST_F(EntryRules, JudgeAnEntryAgainstTheRestOfTheReturn) {
     const std::pair<Entries, RuleCode> cases[] = {
         {{{form.schd_capital_gain, "-3000"}}, accepted},
         {{{form.schd_capital_gain, "-3000"}, {form.capital_gain_distributions, "-1"}}, capital_loss_over_limit},
-        {{{form.status_separate, "x"}, {form.schd_capital_gain, "-2000"}}, capital_loss_over_limit},
-        {{{form.status_separate, "x"}, {form.capital_gain_distributions, "600"}, {form.schd_capital_gain, "-2000"}}, accepted},
+        {{{form.status_separate, "x"}, {form.schd_capital_gain, "-1500"}, {form.capital_gain_distributions, "-1"}}, capital_loss_over_limit},
+        {{{form.status_separate, "x"}, {form.capital_gain_distributions, "-600"}, {form.schd_capital_gain, "-2000"}}, accepted},  // line 13 cannot be changed
         {{{form.status_separate, "x"}, {form.eic_children[0].first_name, "Tom"}}, no_eic_when_separate},
         {{{form.children_lived_with, "1"}, {form.eic_total, "0"}}, eic_may_apply},
         {{{form.other_dependents, "1"}, {form.agi, "23050"}, {form.eic_total, "0"}}, eic_may_apply},

@@ -158,6 +158,27 @@ TEST(Recalculation, TheIraLimitTaxesTheBenefitsAsIfNoIraWereDeducted) {
     expect_lines({{f.taxable_social_security, 2'000}, {f.agi, 26'000}});
 }
 
+TEST(Recalculation, LineThirteenTakesTheLossThatTheFilingStatusAllows) {
+    TaxReturn tax_return{.form = filing_as(kSingle)};
+    Form1040Record& form = tax_return.form;
+    put(form.wages, 40'000);
+    ScheduleDRecord d;
+    put(d.st_carryover, 5'000);
+    compute_schedule_d(d, form);
+    const auto line13_and_tax = [&] {
+        tax_return = recalculated(tax_return);
+        return std::pair{toolkit::read_integer(form.schd_capital_gain), toolkit::read_integer(form.tax)};
+    };
+    EXPECT_EQ(line13_and_tax(), std::pair(-3'000, 6'458));
+    form.status_single.clear();
+    form.status_separate.set("X");
+    // A loss of 3,000 would leave 420 of tax, 28% of 1,500, unpaid.
+    EXPECT_EQ(line13_and_tax(), std::pair(-1'500, 7'101 + 420));
+    form.status_separate.clear();
+    form.status_joint.set("X");
+    EXPECT_EQ(line13_and_tax().first, -3'000);
+}
+
 TEST(Recalculation, WarnsOnceOfEachFault) {
     TaxReturn tax_return = self_employed_parent(10'000, 0, 800);
     put(tax_return.schedule_c.purchases, -1);

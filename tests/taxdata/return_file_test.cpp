@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "support/fake_disk.h"
+#include "support/sample_returns.h"
+#include "taxdata/compute.h"
 #include "taxdata/reset.h"
 
 namespace taxdata {
@@ -148,6 +152,33 @@ TEST_F(SavedReturn, LoadingPutsTheCreditAndTheIraWorksheetBackInUse) {
         EXPECT_EQ(open.schedule_eic_present, entered);
         EXPECT_EQ(open.ira_worksheet_used, entered);
     }
+}
+
+TEST_F(SavedReturn, ScheduleDsLossLimitFollowsTheFilingStatusIntoTheFile) {
+    TaxReturn open;
+    open.form.status_single.set("X");
+    ScheduleDRecord d;
+    testing_support::put(d.st_carryover, 5'000);
+    compute_schedule_d(d, open.form);
+    disk.files["schd.x"] = bytes_of(d);
+    open.form.status_single.clear();
+    open.form.status_separate.set("X");
+    std::ignore = recalculate_return(open);
+    ASSERT_EQ(save_return_file(disk, open, "LOSS.R93"), WriteResult::written);
+    const std::optional<ReturnFile> saved = read_return_file(disk, "LOSS.R93");
+    ASSERT_TRUE(saved && saved->schedule_d);
+    EXPECT_EQ(toolkit::read_amount(saved->schedule_d->deductible_loss), 1'500);
+    EXPECT_EQ(toolkit::read_amount(saved->form.schd_capital_gain), -1'500);
+
+    // A file whose form does not say what Schedule D's line 18 is takes it from its Schedule D.
+    ReturnFile older = *saved;
+    older.form.schd_net_gain.clear();
+    older.form.status_separate.clear();
+    older.form.status_single.set("X");
+    disk.files["OLDER.R93"] = encode_return_file(older);
+    ASSERT_TRUE(load_return_file(disk, open, "OLDER.R93"));
+    std::ignore = recalculate_return(open);
+    EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), -3'000);
 }
 
 TEST_F(SavedReturn, AfterAResetNothingOfTheTaxpayerIsLeft) {
