@@ -164,18 +164,30 @@ TEST_F(ScheduleSE, NoProfitOfSectionAIsLostWhenSectionBIsFiled) {
 
 TEST_F(ScheduleSE, SectionBFiledButUntaxedStillTakesSectionAsProfits) {
     // The wages have paid both taxes in full, so Section B owes nothing; Section A's profits are not taxed
-    // on their own beside it.
-    put(se.long_farm_profit, 5'000);
-    put(se.ss_wages, 57'600);
-    put(se.medicare_wages, 135'000);
-    put(se.short_farm_profit, 2'000);
-    put(se.short_nonfarm_profit, 10'000);
-    compute();
-    expect_lines(
-        {{form.se_tax, 0}, {se.long_se_tax, 0}, {se.short_se_tax, 0}, {se.long_nonfarm_profit, 10'000}});
-    EXPECT_EQ(warnings, (Warnings{Warning::nonfarm_profit_moved, Warning::farm_profit_not_taxed}));
-    EXPECT_EQ(toolkit::read_amount(se.short_farm_profit), 2'000);
-    EXPECT_EQ(form.forms_in_use[FormFlag::schedule_se].text(), "1");
+    // on their own beside it, whether Section B is due for church income or holds a profit of its own.
+    using enum Warning;
+    struct Case {
+        int church, long_farm;
+        Warnings warnings;
+        int kept_farm;  // on Section A afterwards
+    };
+    for (const Case& c : {Case{10'000, 0, {farm_profit_moved, nonfarm_profit_moved}, 0},
+                          {0, 5'000, {nonfarm_profit_moved, farm_profit_not_taxed}, 2'000}}) {
+        se = {};
+        put(se.church_income, c.church);
+        put(se.long_farm_profit, c.long_farm);
+        put(se.ss_wages, 57'600);
+        put(se.medicare_wages, 135'000);
+        put(se.short_farm_profit, 2'000);
+        put(se.short_nonfarm_profit, 10'000);
+        compute();
+        expect_lines({{form.se_tax, 0}, {se.long_se_tax, 0}, {se.short_se_tax, 0}});
+        expect_lines(
+            {{se.long_nonfarm_profit, 10'000}, {se.long_farm_profit, c.long_farm + 2'000 - c.kept_farm}});
+        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_EQ(toolkit::read_amount(se.short_farm_profit), c.kept_farm);
+        EXPECT_EQ(form.forms_in_use[FormFlag::schedule_se].text(), "1");
+    }
 }
 
 TEST(ScheduleSeDue, WhenTheProfitsOfLines12And19EarnFourHundred) {
