@@ -267,12 +267,15 @@ TEST_F(Shell, SchedulesTurnTheirPagesEachInItsOwnWay) {
 }
 
 TEST_F(Shell, SchedulesTakeTheNameFromForm1040UnlessTheyHaveOne) {
+    // Schedule EIC, opened before there was a name to take, takes it once there is one.
+    type("<Alt+M>fi<Esc>");
     type("<Down*3>Ann<Enter>Lee<Enter>123456789<Alt+M>fs");
     see("Ann Lee");
     type("Bob<Esc><Alt+M>fs");
     see("Bob Lee");
     type("<Esc><Alt+M>fi");
     see("Name as on 1040 Ann Lee");
+    see("SSN 123456789");
     type("<Esc><Alt+M>fc");
     see("SSN 123456789");
     run("<Esc>");
