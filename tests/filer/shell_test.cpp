@@ -281,6 +281,21 @@ TEST_F(Shell, SchedulesTakeTheNameFromForm1040UnlessTheyHaveOne) {
     run("<Esc>");
 }
 
+TEST_F(Shell, AnAmountThatTheReturnCannotCountToTheDollarIsNotAValidNumber) {
+    // "12345" typed over 30,000 without Del, and two that a single real would round.
+    type("<PgDn*2>30000<Enter><Up>12345<Enter>");
+    see("1234530000");
+    see("Not a valid number.");
+    for (const char* typed : {"20000001", "-16777217"}) {
+        type(std::string(" <Del*10>") + typed + "<Enter>");
+        see("Not a valid number.");
+    }
+    type(" <Del*10>16777216<Enter>");
+    see("7   Wages, salaries, tips, etc...................................?   16777216");
+    see_no("Not a valid number.");
+    run();
+}
+
 TEST_F(Shell, MedicalExpensesTellWhatIsAllowedAndWhatWasAdded) {
     taxdata::ReturnFile contents{.schedule_c = taxdata::ScheduleCRecord{}};
     contents.schedule_c->gross_receipts.set("20000");
