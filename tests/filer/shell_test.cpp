@@ -118,6 +118,23 @@ TEST_F(Shell, TheReportShowsTheTaxAtOnce) {
     run();
 }
 
+TEST_F(Shell, TheReportsScheduleBFiguresAreTheTaxableOnes) {
+    taxdata::ReturnFile contents;
+    taxdata::Form1040Record& form = contents.form;
+    form.schb_interest_rows[0].amount.set("500");
+    form.schb_interest_rows[1].amount.set("300");
+    form.schb_excludable_interest.set("200");
+    form.schb_dividend_rows[0].amount.set("700");
+    form.schb_dividend_rows[1].amount.set("400");
+    form.schb_capital_gain_distributions.set("150");
+    form.schb_nontaxable_distributions.set("50");
+    start_with(contents);
+    type("<F1>");
+    see("Taxable Interest Income..        600");  // line 4: 800 less 200 excluded
+    see("Taxable Dividend Income..        900");  // line 10: 1,100 less 200 of distributions
+    run(" ");
+}
+
 TEST_F(Shell, LeavingLine56WithoutACreditPointsToScheduleEic) {
     // Head of household with a child and wages of 15,000.
     type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>15000<Enter><PgDn*4><Down*3><Enter>");
