@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -102,7 +103,8 @@ TEST_F(Filer, ASecondOneInTheFolderTouchesNothingAndTheLockDiesWithTheFirst) {
 
     TestedProgram second = folder.start();
     EXPECT_EQ(second.wait_for_exit(), 1);
-    EXPECT_EQ(second.take_errors(), "filer: this folder is in use by another filer\n");
+    const std::string held = std::filesystem::canonical(folder.path()).string();
+    EXPECT_EQ(second.take_errors(), "filer: " + held + " is in use by another filer\n");
     EXPECT_EQ(second.output(), "");
     EXPECT_TRUE(folder.has("schd.x"));
 
