@@ -40,6 +40,25 @@ TEST_F(Filer, TheFirstReturnOfTheReadmeComesOutAsShown) {
     leave(filer);
 }
 
+// What the README tells a new user about the pages is what they do.
+TEST_F(Filer, TheReadmesWordsOnTurningPagesHoldTrue) {
+    std::ostringstream readme;
+    readme << std::ifstream(README).rdbuf();
+    EXPECT_THAT(readme.str(),
+                HasSubstr("*New return* keeps the page, and PgDn on the last page goes to the first."));
+    EXPECT_THAT(readme.str(), HasSubstr("Enter on Schedule E runs along a line, from A to B to C."));
+
+    TestedProgram filer = folder.start();
+    filer.type("<PgDn*6>4000<Enter>").wait_for("      4000");
+    filer.type("<Alt+M>n").wait_until_gone("      4000");
+    EXPECT_TRUE(filer.screen().shows("54  Federal income tax withheld"));
+    filer.type("<PgDn>").wait_for("For year Jan1-Dec31");
+    filer.type("<Alt+M>fe<PgDn>100<Enter>200<Enter>300<Enter>")
+        .wait_for("3.        100        200        300  3.");
+    filer.type("<Esc>").wait_for(kOnForm1040);
+    leave(filer);
+}
+
 TEST_F(Filer, AFamilysWholeReturnIsTheSameAfterSavingLeavingAndLoading) {
     TestedProgram filer = folder.start();
     filer.type("<Down*3>Ann<Enter>Lee<Enter>123-45-6789<Enter>Bob<Enter>Lee<Enter>987-65-4321<Down*8>x<PgDn>")
