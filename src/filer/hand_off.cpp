@@ -2,6 +2,7 @@
 
 #include "entry/hand_off_file.h"
 #include "filer/child_program.h"
+#include "taxdata/return_file.h"
 
 namespace filer {
 namespace {
@@ -53,6 +54,8 @@ void hand_off(Filer& filer, entry::ActionCode schedule_code) {
     filer.note_place_in_form();
     const toolkit::MessageWindow box(entry::switching_box(kSwitchingRow));
 
+    // The editor shows the schedule's name, and writes it back, as it finds it in the file.
+    if (!entry::written_or_reported(taxdata::copy_names_into_schedule_files(disk, filer.tax_return))) return;
     const toolkit::FileContents earlier = disk.read(schedule_file);
     if (earlier.status == FileStatus::failed) return entry::show_disk_error();
 

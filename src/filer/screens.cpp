@@ -1,7 +1,6 @@
 #include "filer/screens.h"
 
 #include "entry/calculator.h"
-#include "entry/taxpayer.h"
 #include "filer/help_topics.h"
 #include "filer/menus.h"
 #include "filer/page_runner.h"
@@ -77,11 +76,9 @@ void schedule_b_screen(Filer& filer, int page_no) {
 
 void schedule_c_screen(Filer& filer) {
     taxdata::ScheduleCRecord& schedule = filer.tax_return.schedule_c;
+    // In use from now on, so that the recalculation as a page opens gives it the name of Form 1040.
     filer.tax_return.schedule_c_present = true;
     filer.form_name = "SCH-C";
-    entry::fill_in(schedule.owner_first_name, filer.form().first_name);
-    entry::fill_in(schedule.owner_last_name, filer.form().last_name);
-    entry::fill_in(schedule.owner_ssn, filer.form().ssn);
     run_screen(filer, {.pages = schedule_c_pages(schedule),
                        .keys = kKeysWithHelp,
                        .help = Help::menu,
@@ -92,8 +89,6 @@ void schedule_se_screen(Filer& filer) {
     taxdata::ScheduleSERecord& schedule = filer.tax_return.schedule_se;
     filer.tax_return.schedule_se_present = true;
     filer.form_name = "Sch SE";
-    entry::fill_in(schedule.name, entry::taxpayer_name(filer.form()));
-    entry::fill_in(schedule.ssn, filer.form().ssn);
     run_screen(filer, {.pages = schedule_se_pages(schedule), .keys = kKeysWithHelp, .keeps_place = true});
 }
 
@@ -102,8 +97,6 @@ void schedule_eic_screen(Filer& filer) {
     filer.tax_return.schedule_eic_present = true;
     filer.form_name = "EIC";
     form.eic_wages.set(form.wages);
-    if (form.eic_name.empty() && !form.first_name.empty()) form.eic_name.set(entry::taxpayer_name(form));
-    if (form.eic_ssn.empty()) form.eic_ssn.set(form.ssn);
     run_screen(
         filer,
         {.pages = schedule_eic_pages(form), .keys = kKeysWithHelp, .help = Help::menu, .keeps_place = true});

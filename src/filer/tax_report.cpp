@@ -24,8 +24,8 @@ void show_tax_report(Filer& filer) {
             {13, "Deductions reduced by....", form.itemized_reduction},
             {14, "Your Standard Deduction..", form.standard_deduction},
             {15, "Exemption reduced by.....", form.exemption_reduction},
-            {20, "Taxable Interest Income..", form.schb_interest_total},
-            {21, "Taxable Dividend Income..", form.schb_dividends_total},
+            {20, "Taxable Interest Income..", form.schb_taxable_interest},
+            {21, "Taxable Dividend Income..", form.schb_taxable_dividends},
         },
     });
     // clang-format on

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/child_programs.h"
 #include "platform/printer_files.h"
@@ -22,6 +23,16 @@ int fail(std::string_view program_name, std::string_view reason) {
 std::string_view environment_variable(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? "" : value;
+}
+
+// The working folder by the name that the shell gave it, links and all, or else by its own.
+std::string folder_name() {
+    std::error_code error;
+    const std::string_view shell_name = environment_variable("PWD");
+    if (!shell_name.empty() && std::filesystem::equivalent(shell_name, ".", error))
+        return std::string(shell_name);
+    const std::filesystem::path own_name = std::filesystem::current_path(error);
+    return error ? "this folder" : own_name.string();
 }
 
 class AbsentKeyboard final : public Keyboard {
@@ -60,7 +71,7 @@ private:
 int run_on_host(std::string_view program_name, Role role, int (*program)(Machine&)) {
     WorkingFolder folder;
     if (role == Role::main_program && !folder.claim()) {
-        return fail(program_name, "this folder is in use by another " + std::string(program_name));
+        return fail(program_name, folder_name() + " is in use by another " + std::string(program_name));
     }
     // A limit on the size of files must fail the write, not end the program with the return unsaved.
     ::signal(SIGXFSZ, SIG_IGN);

@@ -3,10 +3,10 @@
 #include "entry/boxes.h"
 #include "entry/calculator.h"
 #include "entry/form_engine.h"
-#include "entry/taxpayer.h"
 #include "suppedit/field_checks.h"
 #include "suppedit/pages.h"
 #include "suppedit/reports.h"
+#include "taxdata/schedule_names.h"
 
 namespace suppedit {
 namespace {
@@ -79,14 +79,15 @@ void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages
 }  // namespace
 
 void schedule_d_screen(Editor& editor) {
-    entry::fill_in(editor.schedule_d.name, entry::taxpayer_name(editor.form));
-    entry::fill_in(editor.schedule_d.ssn, editor.form.ssn);
+    // filer hands over a schedule whose copy of the name is level with Form 1040; a new one has none yet.
+    const taxdata::TaxpayerNames names = taxdata::names_of(editor.form);
+    taxdata::follow_form_1040(editor.schedule_d, names, names);
     run_schedule(editor, "SCH-D", schedule_d_pages(editor.schedule_d), show_schedule_d_report);
 }
 
 void schedule_e_screen(Editor& editor) {
-    entry::fill_in(editor.schedule_e.name, entry::taxpayer_name(editor.form));
-    entry::fill_in(editor.schedule_e.ssn, editor.form.ssn);
+    const taxdata::TaxpayerNames names = taxdata::names_of(editor.form);
+    taxdata::follow_form_1040(editor.schedule_e, names, names);
     run_schedule(editor, "SCH-E", schedule_e_pages(editor.schedule_e), show_schedule_e_report);
 }
 

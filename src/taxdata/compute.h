@@ -23,7 +23,8 @@ enum class Warning {
 };
 using Warnings = std::vector<Warning>;
 
-// Brings every form in use level with every other. Recalculating again changes nothing.
+// Brings every form in use level with every other, and with the name and number of Form 1040.
+// Recalculating again changes nothing.
 [[nodiscard]] Warnings recalculate_return(TaxReturn& tax_return);
 
 // The same for suppedit, which has only the Form 1040 record.

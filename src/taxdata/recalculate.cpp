@@ -13,6 +13,7 @@
 #include "taxdata/arithmetic.h"
 #include "taxdata/compute.h"
 #include "taxdata/form_1040_feeders.h"
+#include "taxdata/schedule_names.h"
 #include "toolkit/text/field_text.h"
 
 namespace taxdata {
@@ -45,9 +46,7 @@ void settle_schedule_eic(Form1040Record& form) {
     compute_schedule_eic(form, HealthCredit::keep);
 }
 
-}  // namespace
-
-Warnings recalculate_return(TaxReturn& tax_return) {
+Warnings recalculate_figures(TaxReturn& tax_return) {
     Form1040Record& form = tax_return.form;
     Warnings warnings;
     compute_schedule_b(form);
@@ -62,6 +61,13 @@ Warnings recalculate_return(TaxReturn& tax_return) {
     return warnings;
 }
 
+}  // namespace
+
+Warnings recalculate_return(TaxReturn& tax_return) {
+    follow_form_1040(tax_return);
+    return recalculate_figures(tax_return);
+}
+
 Warnings compute_return_in_editor(Form1040Record& form) {
     // The results of Schedules C and SE are already on the form.
     TaxReturn tax_return{.form = form};
@@ -70,7 +76,8 @@ Warnings compute_return_in_editor(Form1040Record& form) {
     tax_return.schedule_eic_present |= !toolkit::is_unfilled(form.eic_payment);
     tax_return.ira_worksheet_used |= !toolkit::is_unfilled(form.ira_compensation);
 
-    Warnings warnings = recalculate_return(tax_return);
+    // Only filer changes the name of Form 1040, so only filer brings the schedules' copies of it level.
+    Warnings warnings = recalculate_figures(tax_return);
     form = tax_return.form;
     return warnings;
 }

@@ -1,6 +1,8 @@
 // The five records of a return, and the part of a return that filer holds in memory.
 #pragma once
 
+#include <string>
+
 #include "taxdata/form_1040_record.h"
 #include "taxdata/schedule_c_record.h"
 #include "taxdata/schedule_d_record.h"
@@ -13,6 +15,18 @@ namespace taxdata {
 inline constexpr std::string_view kScheduleDFile = "schd.x";
 inline constexpr std::string_view kScheduleEFile = "sche.x";
 
+// The name and social security number of Form 1040, which every schedule begins with.
+struct TaxpayerNames {
+    std::string first_name;
+    std::string last_name;
+    std::string ssn;
+
+    // For a schedule that has one field for the whole name.
+    [[nodiscard]] std::string full_name() const;
+
+    friend bool operator==(const TaxpayerNames&, const TaxpayerNames&) = default;
+};
+
 struct TaxReturn {
     Form1040Record form;
     ScheduleCRecord schedule_c;
@@ -23,6 +37,11 @@ struct TaxReturn {
     bool schedule_se_present = false;
     bool schedule_eic_present = false;
     bool ira_worksheet_used = false;
+
+    // What Form 1040 held when its name and number were last copied into the schedules: those held here,
+    // and those in the files of Schedules D and E. A copy follows Form 1040; what the user typed stays.
+    TaxpayerNames copied_names;
+    TaxpayerNames copied_names_in_files;
 };
 
 // Schedule EIC and the IRA worksheet have no record of their own, so no file says that they are in use.

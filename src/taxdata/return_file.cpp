@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "taxdata/compute.h"
+#include "taxdata/schedule_names.h"
 #include "toolkit/text/strings.h"
 
 namespace taxdata {
@@ -72,7 +73,33 @@ bool replace_schedule_files(Disk& disk, const ReturnFile& contents) {
     return false;
 }
 
+template <Record T>
+WriteResult copy_names_into_file(Disk& disk, std::string_view name, const TaxpayerNames& copied,
+                                 const TaxpayerNames& now) {
+    const FileContents file = disk.read(name);
+    if (file.status == FileStatus::missing) return WriteResult::written;
+    std::optional<T> record = record_at<T>(file.bytes);
+    if (file.status != FileStatus::ok || !record) return WriteResult::disk_error;
+
+    follow_form_1040(*record, copied, now);
+    if (bytes_of(*record) == std::string_view(file.bytes).substr(0, sizeof(T))) return WriteResult::written;
+    return toolkit::write_whole_file(disk, name, bytes_of(*record), sizeof(T));
+}
+
 }  // namespace
+
+WriteResult copy_names_into_schedule_files(Disk& disk, TaxReturn& tax_return) {
+    const TaxpayerNames& copied = tax_return.copied_names_in_files;
+    const TaxpayerNames now = names_of(tax_return.form);
+    if (now == copied) return WriteResult::written;
+
+    WriteResult result = copy_names_into_file<ScheduleDRecord>(disk, kScheduleDFile, copied, now);
+    if (result == WriteResult::written)
+        result = copy_names_into_file<ScheduleERecord>(disk, kScheduleEFile, copied, now);
+    // After a failure the file that was rewritten holds the new name already, and the other is tried again.
+    if (result == WriteResult::written) tax_return.copied_names_in_files = now;
+    return result;
+}
 
 std::string encode_return_file(const ReturnFile& contents) {
     ReturnFileHeader header;
@@ -101,6 +128,12 @@ std::optional<ReturnFile> read_return_file(Disk& disk, std::string_view name) {
 }
 
 WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
+    follow_form_1040(tax_return);
+    if (const WriteResult result = copy_names_into_schedule_files(disk, tax_return);
+        result != WriteResult::written) {
+        return result;
+    }
+
     ReturnFile contents{tax_return.form};
     if (!toolkit::equal_nocase(name, kPrintFile)) contents.form.file_name.set(name);
     if (tax_return.schedule_c_present) contents.schedule_c = tax_return.schedule_c;
@@ -131,6 +164,8 @@ bool load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) 
     tax_return.schedule_c_present = contents->schedule_c.has_value();
     tax_return.schedule_se_present = contents->schedule_se.has_value();
     note_forms_with_entries(tax_return);
+    // The schedules were saved level with Form 1040, so what holds its name is its copy.
+    tax_return.copied_names = tax_return.copied_names_in_files = names_of(tax_return.form);
     return true;
 }
 

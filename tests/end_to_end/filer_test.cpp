@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -36,6 +37,25 @@ TEST_F(Filer, TheFirstReturnOfTheReadmeComesOutAsShown) {
     EXPECT_TRUE(filer.screen().shows("REFUND DUE................         90"));
 
     filer.type(" <Alt+M>sLEE<Enter>").wait_for("FILE: LEE.R93");
+    leave(filer);
+}
+
+// What the README tells a new user about the pages is what they do.
+TEST_F(Filer, TheReadmesWordsOnTurningPagesHoldTrue) {
+    std::ostringstream readme;
+    readme << std::ifstream(README).rdbuf();
+    EXPECT_THAT(readme.str(),
+                HasSubstr("*New return* keeps the page, and PgDn on the last page goes to the first."));
+    EXPECT_THAT(readme.str(), HasSubstr("Enter on Schedule E runs along a line, from A to B to C."));
+
+    TestedProgram filer = folder.start();
+    filer.type("<PgDn*6>4000<Enter>").wait_for("      4000");
+    filer.type("<Alt+M>n").wait_until_gone("      4000");
+    EXPECT_TRUE(filer.screen().shows("54  Federal income tax withheld"));
+    filer.type("<PgDn>").wait_for("For year Jan1-Dec31");
+    filer.type("<Alt+M>fe<PgDn>100<Enter>200<Enter>300<Enter>")
+        .wait_for("3.        100        200        300  3.");
+    filer.type("<Esc>").wait_for(kOnForm1040);
     leave(filer);
 }
 
@@ -102,7 +122,8 @@ TEST_F(Filer, ASecondOneInTheFolderTouchesNothingAndTheLockDiesWithTheFirst) {
 
     TestedProgram second = folder.start();
     EXPECT_EQ(second.wait_for_exit(), 1);
-    EXPECT_EQ(second.take_errors(), "filer: this folder is in use by another filer\n");
+    const std::string held = std::filesystem::canonical(folder.path()).string();
+    EXPECT_EQ(second.take_errors(), "filer: " + held + " is in use by another filer\n");
     EXPECT_EQ(second.output(), "");
     EXPECT_TRUE(folder.has("schd.x"));
 

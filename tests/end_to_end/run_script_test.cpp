@@ -36,7 +36,7 @@ TEST_F(RunScript, BuildsStartsAndRefreshesOnlyThePrograms) {
 
     TestedProgram second = run();
     EXPECT_EQ(second.wait_for_exit(), 1);
-    EXPECT_EQ(second.take_errors(), "filer: this folder is in use by another filer\n");
+    EXPECT_EQ(second.take_errors(), "filer: " + folder + " is in use by another filer\n");
     EXPECT_TRUE(home.has("filer1993/lister.exe"));
 
     EXPECT_EQ(first.type("<Esc>y").wait_for_exit(), 0);

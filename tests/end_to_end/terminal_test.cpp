@@ -280,12 +280,13 @@ TEST_F(RealTerminal, RefusesInOneLineWithoutATerminalOrTheFolder) {
     struct Case {
         const char* command;
         const char* output;
-        const char* error;
+        std::string error;
     };
     TestedProgram first = start();
     first.wait_for("got:");
+    const std::string held = std::filesystem::canonical(folder.path()).string();
     for (const auto& [command, output, error] : {
-             Case{"./probe", "", "probe: this folder is in use by another probe\n"},
+             Case{"./probe", "", "probe: " + held + " is in use by another probe\n"},
              {"./editor </dev/null", "", "editor: standard input and output must be a terminal\n"},
              {"./editor >/dev/null", "", "editor: standard input and output must be a terminal\n"},
              {"echo x | ./printer", "printer polled <0>\r\n",

@@ -29,6 +29,74 @@ struct HandOff : FilerTest {
     }
 };
 
+// Tom Garcia's return. His wife Rita has a business of her own.
+taxdata::ReturnFile garcia_return() {
+    taxdata::ReturnFile contents{.schedule_c = taxdata::ScheduleCRecord{},
+                                 .schedule_d = taxdata::ScheduleDRecord{},
+                                 .schedule_e = taxdata::ScheduleERecord{},
+                                 .schedule_se = taxdata::ScheduleSERecord{}};
+    taxdata::Form1040Record& form = contents.form;
+    form.first_name.set("Tom");
+    form.last_name.set("Garcia");
+    form.ssn.set("234-56-7890");
+    form.eic_name.set("Tom Garcia");
+    form.eic_ssn.set("234-56-7890");
+    form.eic_children[0].first_name.set("Ana");
+    contents.schedule_c->owner_first_name.set("Rita");
+    contents.schedule_c->owner_last_name.set("Garcia");
+    contents.schedule_c->owner_ssn.set("345-67-8901");
+    for (auto* name : {&contents.schedule_se->name, &contents.schedule_d->name, &contents.schedule_e->name})
+        name->set("Tom Garcia");
+    for (auto* ssn : {&contents.schedule_se->ssn, &contents.schedule_d->ssn, &contents.schedule_e->ssn})
+        ssn->set("234-56-7890");
+    return contents;
+}
+
+TEST_F(HandOff, ANameOrNumberCopiedFromForm1040FollowsItOnEveryRoadAndOneTypedOtherwiseStays) {
+    constexpr std::string_view kNewSsn = "<Down*5><Del*11>234-56-7899<Enter>";
+    std::optional<taxdata::ReturnFile> printed;
+    disk.files["moxtel"] = std::string("\1\0\0\0\0\0\0\0", 8);
+    programs.install("lister.chd", [this, &printed] {
+        printed = taxdata::read_return_file(disk, "prt.tmp");
+        return RunResult::ended;
+    });
+
+    start_with(garcia_return());
+    type(kNewSsn);
+    for (const char* schedule : {"s", "i"}) {
+        type(std::string("<Alt+M>f") + schedule);
+        see("Tom Garcia");
+        see("234-56-7899");
+        type("<Esc>");
+    }
+    type("<Alt+M>fc");
+    see("Rita");
+    see("SSN 345-67-8901");
+    type("<Esc><Alt+M>fd");
+    see("Name as on 1040  Tom Garcia");
+    see("SSN: 234-56-7899");
+    type("<Esc><Alt+M>fe");
+    see("Name on 1040 Tom Garcia");
+    see("SSN  234-56-7899");
+    type("<Esc>");
+
+    // The same change, saved and printed with no schedule opened.
+    start_with(garcia_return());
+    type("<PgUp>");
+    type(kNewSsn);
+    save_as("G");
+    run("<Alt+M>p1<Enter><Enter>");
+    for (const taxdata::ReturnFile& file : {saved("G"), printed.value()}) {
+        EXPECT_EQ(file.schedule_se->ssn.text(), "234-56-7899");
+        EXPECT_EQ(file.form.eic_ssn.text(), "234-56-7899");
+        EXPECT_EQ(file.schedule_d->ssn.text(), "234-56-7899");
+        EXPECT_EQ(file.schedule_e->ssn.text(), "234-56-7899");
+        EXPECT_EQ(file.schedule_e->name.text(), "Tom Garcia");
+        EXPECT_EQ(file.schedule_c->owner_first_name.text(), "Rita");
+        EXPECT_EQ(file.schedule_c->owner_ssn.text(), "345-67-8901");
+    }
+}
+
 TEST_F(HandOff, TheEditorsResultComesBackToTheLineThatAskedForIt) {
     type(kToLine13);
     type("<Alt+F>");

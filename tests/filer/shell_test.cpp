@@ -118,6 +118,23 @@ TEST_F(Shell, TheReportShowsTheTaxAtOnce) {
     run();
 }
 
+TEST_F(Shell, TheReportsScheduleBFiguresAreTheTaxableOnes) {
+    taxdata::ReturnFile contents;
+    taxdata::Form1040Record& form = contents.form;
+    form.schb_interest_rows[0].amount.set("500");
+    form.schb_interest_rows[1].amount.set("300");
+    form.schb_excludable_interest.set("200");
+    form.schb_dividend_rows[0].amount.set("700");
+    form.schb_dividend_rows[1].amount.set("400");
+    form.schb_capital_gain_distributions.set("150");
+    form.schb_nontaxable_distributions.set("50");
+    start_with(contents);
+    type("<F1>");
+    see("Taxable Interest Income..        600");  // line 4: 800 less 200 excluded
+    see("Taxable Dividend Income..        900");  // line 10: 1,100 less 200 of distributions
+    run(" ");
+}
+
 TEST_F(Shell, LeavingLine56WithoutACreditPointsToScheduleEic) {
     // Head of household with a child and wages of 15,000.
     type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>15000<Enter><PgDn*4><Down*3><Enter>");
@@ -267,15 +284,33 @@ TEST_F(Shell, SchedulesTurnTheirPagesEachInItsOwnWay) {
 }
 
 TEST_F(Shell, SchedulesTakeTheNameFromForm1040UnlessTheyHaveOne) {
+    // Schedule EIC, opened before there was a name to take, takes it once there is one.
+    type("<Alt+M>fi<Esc>");
     type("<Down*3>Ann<Enter>Lee<Enter>123456789<Alt+M>fs");
     see("Ann Lee");
     type("Bob<Esc><Alt+M>fs");
     see("Bob Lee");
     type("<Esc><Alt+M>fi");
     see("Name as on 1040 Ann Lee");
+    see("SSN 123456789");
     type("<Esc><Alt+M>fc");
     see("SSN 123456789");
     run("<Esc>");
+}
+
+TEST_F(Shell, AnAmountThatTheReturnCannotCountToTheDollarIsNotAValidNumber) {
+    // "12345" typed over 30,000 without Del, and two that a single real would round.
+    type("<PgDn*2>30000<Enter><Up>12345<Enter>");
+    see("1234530000");
+    see("Not a valid number.");
+    for (const char* typed : {"20000001", "-16777217"}) {
+        type(std::string(" <Del*10>") + typed + "<Enter>");
+        see("Not a valid number.");
+    }
+    type(" <Del*10>16777216<Enter>");
+    see("7   Wages, salaries, tips, etc...................................?   16777216");
+    see_no("Not a valid number.");
+    run();
 }
 
 TEST_F(Shell, MedicalExpensesTellWhatIsAllowedAndWhatWasAdded) {

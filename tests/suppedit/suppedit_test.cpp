@@ -66,6 +66,15 @@ TEST_F(Suppedit, ASaleIsTotalledAsTheCursorLeavesIt) {
     run("98", "<Esc>");
 }
 
+TEST_F(Suppedit, AnAmountThatTheReturnCannotCountToTheDollarIsNotAValidNumber) {
+    type("<Down*5>16777217<Enter>");
+    see("Not a valid number.");
+    type(" <Del*10>16777216<Enter>");
+    see("16777216            __________    16777216");
+    see_no("Not a valid number.");
+    run("98", "<Esc>");
+}
+
 TEST_F(Suppedit, RentsAndExpensesAreTotalledAsTheCursorLeavesThem) {
     type("<PgDn>12000<Enter*8>3000<Enter>");
     for (int page = 1; page <= 8; ++page) {

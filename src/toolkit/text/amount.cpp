@@ -16,6 +16,10 @@ constexpr double kRoundingThreshold = 0.494;
 constexpr double kAmountLimit = 9'999'999.99;
 constexpr double kRatioLimit = 99'999.9999;
 
+bool fits_dollar_text(double value) {
+    return value >= kLeastDollars && value <= kMostDollars;
+}
+
 }  // namespace
 
 double read_amount(std::string_view text) {
@@ -40,12 +44,12 @@ bool is_numeric_entry(std::string_view text) {
 }
 
 bool is_in_dollar_range(double value) {
-    return value >= kLeastDollars && value <= kMostDollars;
+    return std::abs(value) <= kMostExactDollars;
 }
 
 std::int32_t round_to_dollar(float value) {
     if (std::isnan(value)) return 0;
-    if (!is_in_dollar_range(value)) return value < 0 ? kLeastDollars : kMostDollars;
+    if (!fits_dollar_text(value)) return value < 0 ? kLeastDollars : kMostDollars;
 
     const auto whole = static_cast<std::int32_t>(value);
     const float fraction = value - std::trunc(value);

@@ -13,6 +13,10 @@ inline constexpr int kAmountWidth = 10;
 inline constexpr std::int32_t kLeastDollars = -999'999'999;
 inline constexpr std::int32_t kMostDollars = 2'147'483'647;
 
+// The computations count in single reals, which hold every whole dollar up to 2 to the 24th and not all
+// beyond: 20,000,001 would count as 20,000,000.
+inline constexpr std::int32_t kMostExactDollars = 16'777'216;
+
 // The plain decimal that the text begins with after any blanks, or 0. There are no exponents,
 // hexadecimals or named values: "1e5" reads as 1.
 [[nodiscard]] double read_amount(std::string_view text);
@@ -23,6 +27,7 @@ inline constexpr std::int32_t kMostDollars = 2'147'483'647;
 // Whether the text holds only blanks, digits, points and at most one minus sign, in any order.
 [[nodiscard]] bool is_numeric_entry(std::string_view text);
 
+// Whether an amount that the user enters can be held to the dollar, either side of zero.
 [[nodiscard]] bool is_in_dollar_range(double value);
 
 // A fraction above 0.494 rounds away from zero, so that 49.5 cents and more make a dollar.

@@ -41,6 +41,13 @@ TEST(Amount, RoundsAwayFromZeroAbove494ThousandthsAndSaturates) {
     EXPECT_EQ(dollar_text(-1e20F), "-999999999");
 }
 
+TEST(Amount, AnEntryMayBeNoLargerThanTheDollarsThatASingleRealCountsExactly) {
+    for (const double held : {0.0, 16'777'216.0, -16'777'216.0, 16'777'215.6})
+        EXPECT_TRUE(is_in_dollar_range(held));
+    for (const double refused : {16'777'217.0, 16'777'216.4, -16'777'217.0, 20'000'001.0, 1'234'530'000.0})
+        EXPECT_FALSE(is_in_dollar_range(refused)) << refused;
+}
+
 TEST(Amount, RoundUpIgnoresAHundredth) {
     EXPECT_EQ(round_up(2.01F), 2);
     EXPECT_EQ(round_up(2.011F), 3);
