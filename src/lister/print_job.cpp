@@ -6,6 +6,7 @@
 #include "lister/printlib/printlib.h"
 #include "lister/printouts.h"
 #include "toolkit/console.h"
+#include "toolkit/files/programs.h"
 #include "toolkit/text/strings.h"
 
 namespace lister {
@@ -30,16 +31,15 @@ using Printout = Outcome (*)(Printer&, Form1040Record&);
 struct ScheduleProgram {
     FormFlag flag;
     bool has_record;
-    std::string_view file_at_rest;
-    std::string_view file_running;
+    toolkit::ProgramFile file;
 };
 
 std::array<ScheduleProgram, 4> schedule_programs(const ReturnFile& file) {
     return {{
-        {FormFlag::schedule_c, file.schedule_c.has_value(), "bizinc.spn", "bizinc.exe"},
-        {FormFlag::schedule_d, file.schedule_d.has_value(), "capgain.spn", "capgain.exe"},
-        {FormFlag::schedule_e, file.schedule_e.has_value(), "rentinc.spn", "rentinc.exe"},
-        {FormFlag::schedule_se, file.schedule_se.has_value(), "selfemp.spn", "selfemp.exe"},
+        {FormFlag::schedule_c, file.schedule_c.has_value(), toolkit::kScheduleCProgram},
+        {FormFlag::schedule_d, file.schedule_d.has_value(), toolkit::kScheduleDProgram},
+        {FormFlag::schedule_e, file.schedule_e.has_value(), toolkit::kScheduleEProgram},
+        {FormFlag::schedule_se, file.schedule_se.has_value(), toolkit::kScheduleSEProgram},
     }};
 }
 
@@ -49,9 +49,9 @@ void rename_file_quiet(platform::Disk& disk, std::string_view old_name, std::str
 }
 
 RunResult run_program_quiet(Machine& machine, const ScheduleProgram& program) {
-    rename_file_quiet(machine.disk, program.file_at_rest, program.file_running);
-    const RunResult result = machine.programs.run(program.file_running);
-    rename_file_quiet(machine.disk, program.file_running, program.file_at_rest);
+    rename_file_quiet(machine.disk, program.file.at_rest, program.file.running);
+    const RunResult result = machine.programs.run(program.file.running);
+    rename_file_quiet(machine.disk, program.file.running, program.file.at_rest);
     return result;
 }
 
@@ -92,7 +92,7 @@ bool schedule_program_steps(Machine& machine, const ReturnFile& file, bool has_s
         if (!has_selection) {
             toolkit::show_not_in_directory(kPrintSelectionFile);
         } else if (run_program_quiet(machine, program) != RunResult::ended) {
-            toolkit::show_not_in_directory(program.file_at_rest);
+            toolkit::show_not_in_directory(program.file.at_rest);
         }
 
         if (toolkit::file_exists(machine.disk, kStopMarker)) {

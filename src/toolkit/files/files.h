@@ -51,6 +51,9 @@ private:
 struct ProgramFile {
     std::string_view at_rest;
     std::string_view running;
+
+    // Without its extension: the name that the messages give it.
+    [[nodiscard]] constexpr std::string_view name() const { return at_rest.substr(0, at_rest.find('.')); }
 };
 
 // What a run that was cut short may have left in the folder. Each name means itself in any case of its
