@@ -31,15 +31,16 @@ using Printout = Outcome (*)(Printer&, Form1040Record&);
 struct ScheduleProgram {
     FormFlag flag;
     bool has_record;
+    std::string_view schedule;
     toolkit::ProgramFile file;
 };
 
 std::array<ScheduleProgram, 4> schedule_programs(const ReturnFile& file) {
     return {{
-        {FormFlag::schedule_c, file.schedule_c.has_value(), toolkit::kScheduleCProgram},
-        {FormFlag::schedule_d, file.schedule_d.has_value(), toolkit::kScheduleDProgram},
-        {FormFlag::schedule_e, file.schedule_e.has_value(), toolkit::kScheduleEProgram},
-        {FormFlag::schedule_se, file.schedule_se.has_value(), toolkit::kScheduleSEProgram},
+        {FormFlag::schedule_c, file.schedule_c.has_value(), "Schedule C", toolkit::kScheduleCProgram},
+        {FormFlag::schedule_d, file.schedule_d.has_value(), "Schedule D", toolkit::kScheduleDProgram},
+        {FormFlag::schedule_e, file.schedule_e.has_value(), "Schedule E", toolkit::kScheduleEProgram},
+        {FormFlag::schedule_se, file.schedule_se.has_value(), "Schedule SE", toolkit::kScheduleSEProgram},
     }};
 }
 
@@ -53,6 +54,20 @@ RunResult run_program_quiet(Machine& machine, const ScheduleProgram& program) {
     const RunResult result = machine.programs.run(program.file.running);
     rename_file_quiet(machine.disk, program.file.running, program.file.at_rest);
     return result;
+}
+
+// Nobody may mail a return that lacks a schedule without having been told, nor be sent to look for a file
+// that is there.
+void tell_of_missing_schedule(const ScheduleProgram& program, RunResult result) {
+    const std::string name(program.file.name());
+    const std::string missing = ": " + std::string(program.schedule) + " is not in this copy";
+    switch (result) {
+        case RunResult::ended: return;
+        case RunResult::file_not_found:
+        case RunResult::path_not_found: return toolkit::show_not_in_directory(program.file.at_rest);
+        case RunResult::killed: return toolkit::show_on_console("   " + name + " ended abnormally" + missing);
+        default: return toolkit::show_on_console("   " + name + " could not be started" + missing);
+    }
 }
 
 // The first copy's selection serves the later ones, unless a stopped copy has deleted it.
@@ -88,11 +103,10 @@ bool schedule_program_steps(Machine& machine, const ReturnFile& file, bool has_s
         const bool is_due = program.has_record && file.form.forms_in_use.is_set(program.flag);
         if (!is_due || !printlib::printer_ready_console(machine, file.form)) continue;
 
-        // Nobody may mail a return that lacks a schedule without having been told.
-        if (!has_selection) {
+        if (has_selection) {
+            tell_of_missing_schedule(program, run_program_quiet(machine, program));
+        } else {
             toolkit::show_not_in_directory(kPrintSelectionFile);
-        } else if (run_program_quiet(machine, program) != RunResult::ended) {
-            toolkit::show_not_in_directory(program.file.at_rest);
         }
 
         if (toolkit::file_exists(machine.disk, kStopMarker)) {

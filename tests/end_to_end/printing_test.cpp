@@ -103,6 +103,15 @@ TEST_F(Printing, TheStopMarkerEndsTheCopyAfterAScheduleProgram) {
     EXPECT_FALSE(folder.has("killprt"));
 }
 
+TEST_F(Printing, AScheduleProgramThatCrashesIsToldAsACrashAndTheCopyGoesOn) {
+    folder.write("capgain.spn", "#!/bin/sh\nkill -SEGV $$\n");
+    start_job("1");
+    filer.wait_for("capgain ended abnormally: Schedule D is not in this copy").type(" ");
+    const std::string paper = finish_job();
+    EXPECT_EQ(count(paper, "SCHEDULE D"), 0);
+    EXPECT_THAT(paper, HasSubstr("SCHEDULE E"));
+}
+
 TEST_F(Printing, AFullOrMissingPrinterIsReportedUntilItIsPutRight) {
     const fs::path port = folder.path() / "lpt1.prn";
     fs::create_symlink("/dev/full", port);
