@@ -39,14 +39,13 @@ bool WorkingFolder::claim() {
 }
 
 std::string WorkingFolder::actual_name(std::string_view name) const {
-    std::string typed = typed_file_name(name);
-    if (has_entry(typed)) return typed;
+    std::string given(name);
+    if (has_entry(given)) return given;
 
-    const std::string wanted = folded_file_name(name);
     for (const std::string& entry : entries()) {
-        if (folded_file_name(entry) == wanted) return entry;
+        if (is_same_file_name(entry, name)) return entry;
     }
-    return typed;
+    return given;
 }
 
 FileContents WorkingFolder::read(std::string_view name) {
@@ -97,12 +96,12 @@ FileStatus WorkingFolder::replace(std::string_view source, std::string_view targ
 }
 
 FileStatus WorkingFolder::remove(std::string_view name) {
-    // The name as typed is the usual case, and spares a look through the folder.
-    const std::string typed = typed_file_name(name);
-    const FileStatus status = status_of(::unlinkat(folder_.get(), typed.c_str(), 0));
+    // The name as given is the usual case, and spares a look through the folder.
+    const std::string given(name);
+    const FileStatus status = status_of(::unlinkat(folder_.get(), given.c_str(), 0));
     if (status != FileStatus::missing) return status;
     const std::string actual = actual_name(name);
-    return actual == typed ? status : status_of(::unlinkat(folder_.get(), actual.c_str(), 0));
+    return actual == given ? status : status_of(::unlinkat(folder_.get(), actual.c_str(), 0));
 }
 
 bool WorkingFolder::exists(std::string_view name) {

@@ -17,7 +17,7 @@ public:
     // Keeps the folder for this process until it ends, however it ends. False when another has it.
     [[nodiscard]] bool claim();
 
-    // The name as it is spelt on the disk or, when there is no such file, as typed.
+    // The name as it is spelt on the disk, in whatever case of its letters, or as given when there is none.
     [[nodiscard]] std::string actual_name(std::string_view name) const;
 
     // For the calls of the operating system that take a folder and a name.

@@ -21,6 +21,17 @@ TEST_F(FileDialogs, SavingNamesTheReturnAndAsksBeforeOverwriting) {
     EXPECT_EQ(saved("SMITH").form.first_name.text(), "Bob");
 }
 
+// The name that the user types means a file whose name on the disk differs only by trailing blanks.
+TEST_F(FileDialogs, SavingOverwritesTheUsersFileWhoseNameEndsInBlanks) {
+    disk.files["JONES.R93 "] = "an old return";
+    type("<Down*3>Ann");
+    save_as("jones");
+    see("File Exists. Overwrite?<Y/N>");
+    run("y");
+    EXPECT_THAT(disk.list(), testing::ElementsAre("JONES.R93 "));
+    EXPECT_EQ(taxdata::read_return_file(disk, "JONES.R93 ").value().form.first_name.text(), "Ann");
+}
+
 TEST_F(FileDialogs, ASaveThatDoesNotHappenSaysSoAndKeepsTheName) {
     for (const char* name : {"", "A B", "A*", "../A", "A.B"}) {
         save_as(name);

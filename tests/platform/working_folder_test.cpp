@@ -15,9 +15,9 @@ struct RealFolder : testing::Test {
     WorkingFolder disk{folder.path().c_str()};
 };
 
-TEST_F(RealFolder, NamesMatchWithoutCaseOrTrailingBlanksAndAreCreatedAsTyped) {
+TEST_F(RealFolder, NamesMatchInAnyCaseAndAreCreatedAsGiven) {
     ASSERT_EQ(disk.write("Smith.R93", "old"), FileStatus::ok);
-    EXPECT_EQ(disk.read("SMITH.r93   ").bytes, "old");
+    EXPECT_EQ(disk.read("SMITH.r93").bytes, "old");
 
     folder.write("fresh", "new");
     EXPECT_EQ(disk.replace("FRESH", "smith.r93"), FileStatus::ok);
@@ -26,6 +26,26 @@ TEST_F(RealFolder, NamesMatchWithoutCaseOrTrailingBlanksAndAreCreatedAsTyped) {
 
     EXPECT_EQ(disk.remove("SMITH.R93"), FileStatus::ok);
     EXPECT_FALSE(disk.exists("Smith.R93"));
+}
+
+// Anyone may leave a file whose name ends in a blank. It is never taken for one of the programs' own.
+TEST_F(RealFolder, ANameWithTrailingBlanksIsAnotherFile) {
+    folder.write("prt.tmp ", "mine");
+    folder.write("selfemp.exe ", "planted");
+    folder.write("selfemp.spn", "selfemp");
+
+    EXPECT_FALSE(disk.exists("prt.tmp"));
+    EXPECT_EQ(disk.read("prt.tmp").status, FileStatus::missing);
+    EXPECT_EQ(disk.remove("PRT.TMP"), FileStatus::missing);
+    ASSERT_EQ(disk.write("prt.tmp", "print"), FileStatus::ok);
+    EXPECT_EQ(disk.read("prt.tmp").bytes, "print");
+    EXPECT_EQ(disk.remove("prt.tmp"), FileStatus::ok);
+    EXPECT_EQ(disk.rename("selfemp.spn", "selfemp.exe"), FileStatus::ok);
+
+    EXPECT_EQ(folder.read("prt.tmp "), "mine");
+    EXPECT_EQ(folder.read("selfemp.exe "), "planted");
+    EXPECT_EQ(folder.read("selfemp.exe"), "selfemp");
+    EXPECT_EQ(disk.read("prt.tmp ").bytes, "mine") << "its own name still reaches it";
 }
 
 TEST_F(RealFolder, WritesUnchangedBytesForTheOwnerOnlyAndNeverThroughALink) {
