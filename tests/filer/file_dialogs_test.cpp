@@ -88,6 +88,18 @@ TEST_F(FileDialogs, ALoadThatFailsLeavesTheOpenReturn) {
     EXPECT_EQ(disk.files["AFTER.R93"].substr(4'768), disk.files["START.R93"].substr(4'768));
 }
 
+TEST_F(FileDialogs, ALoadWithoutRoomForItsSchedulesSaysThatTheDiskIsFull) {
+    disk.files["START.R93"] = taxdata::encode_return_file(testing_support::every_schedule_return());
+    disk.free_space = 2'000;
+    type("<Alt+M>ls<Enter>");
+    see("Insufficient disk space.  Data may be lost.");
+    type(" ");
+    see("Load a file");
+    type("q");
+    see("FILE:      NEW.R93");
+    run();
+}
+
 TEST_F(FileDialogs, ANewReturnHoldsNothingOfTheLastOne) {
     // The IRA worksheet, once opened, shows a compensation even on an empty return.
     type("<Alt+M>wi<Esc><Alt+M>n");
