@@ -98,10 +98,14 @@ FileStatus WorkingFolder::replace(std::string_view source, std::string_view targ
 FileStatus WorkingFolder::remove(std::string_view name) {
     // The name as given is the usual case, and spares a look through the folder.
     const std::string given(name);
-    const FileStatus status = status_of(::unlinkat(folder_.get(), given.c_str(), 0));
-    if (status != FileStatus::missing) return status;
+    FileStatus status = status_of(::unlinkat(folder_.get(), given.c_str(), 0));
+    if (status == FileStatus::ok) return status;
     const std::string actual = actual_name(name);
-    return actual == given ? status : status_of(::unlinkat(folder_.get(), actual.c_str(), 0));
+    if (status == FileStatus::missing && actual != given) {
+        status = status_of(::unlinkat(folder_.get(), actual.c_str(), 0));
+    }
+    // A disk that is write-protected refuses to delete even a file that is not there, which is no failure.
+    return status == FileStatus::failed && is_surely_absent(actual) ? FileStatus::missing : status;
 }
 
 bool WorkingFolder::exists(std::string_view name) {
@@ -134,6 +138,11 @@ std::uint32_t WorkingFolder::free_bytes() {
 bool WorkingFolder::has_entry(const std::string& exact_name) const {
     struct stat info {};
     return ::fstatat(folder_.get(), exact_name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool WorkingFolder::is_surely_absent(const std::string& exact_name) const {
+    struct stat info {};
+    return ::fstatat(folder_.get(), exact_name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
 }
 
 std::vector<std::string> WorkingFolder::entries() const {

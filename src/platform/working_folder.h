@@ -34,6 +34,8 @@ public:
 
 private:
     [[nodiscard]] bool has_entry(const std::string& exact_name) const;
+    // Unlike !has_entry, false when the folder cannot be looked into.
+    [[nodiscard]] bool is_surely_absent(const std::string& exact_name) const;
     [[nodiscard]] std::vector<std::string> entries() const;
     void for_each_entry(const std::function<void(const dirent64&)>& visit) const;
 
