@@ -3,6 +3,8 @@
 // A name means the file of that name in any case of its letters, and nothing more: "prt.tmp " is another
 // file than "prt.tmp", so that no look-alike is ever run or written in place of a program's own. A new
 // file is created as given. Bytes are stored unchanged.
+//
+// A name that the user types is looked up more loosely before it comes here: see users_file_name.
 #pragma once
 
 #include <cstdint>
