@@ -7,9 +7,6 @@ namespace {
 
 using platform::RunResult;
 
-constexpr const char* kStored = ".chd";
-constexpr const char* kRunnable = ".exe";
-
 std::string dots(std::size_t count) {
     return std::string(count, '.');
 }
@@ -33,20 +30,20 @@ void show_exec_error(RunResult result, const std::string& name) {
 
 }  // namespace
 
-ChildProgram::ChildProgram(platform::Machine& machine, std::string_view name)
-    : machine_(machine), name_(name) {}
+ChildProgram::ChildProgram(platform::Machine& machine, const toolkit::ProgramFile& file)
+    : machine_(machine), file_(file) {}
 
 void ChildProgram::take_out() const {
-    toolkit::rename_file(machine_.disk, name_ + kStored, name_ + kRunnable);
+    toolkit::rename_file(machine_.disk, file_.at_rest, file_.running);
 }
 
 void ChildProgram::put_away() const {
-    toolkit::rename_file(machine_.disk, name_ + kRunnable, name_ + kStored);
+    toolkit::rename_file(machine_.disk, file_.running, file_.at_rest);
 }
 
 bool ChildProgram::run_program() const {
-    const RunResult result = machine_.programs.run(name_ + kRunnable);
-    if (result != RunResult::ended) show_exec_error(result, name_);
+    const RunResult result = machine_.programs.run(file_.running);
+    if (result != RunResult::ended) show_exec_error(result, std::string(file_.name()));
     return result == RunResult::ended;
 }
 

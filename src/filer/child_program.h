@@ -1,27 +1,14 @@
-// The programs that filer starts. Each lies on disk as "NAME.chd", and is "NAME.exe" only while in use.
+// The programs that filer starts. Each lies on disk under one name, and takes another only while in use.
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "platform/machine.h"
-#include "toolkit/files/files.h"
+#include "toolkit/files/programs.h"
 
 namespace filer {
 
-// Every program that a run takes out, itself or through lister, which does the same with ".spn" files.
-inline constexpr std::array<toolkit::ProgramFile, 6> kChildProgramFiles = {{
-    {"suppedit.chd", "suppedit.exe"},
-    {"lister.chd", "lister.exe"},
-    {"bizinc.spn", "bizinc.exe"},
-    {"capgain.spn", "capgain.exe"},
-    {"rentinc.spn", "rentinc.exe"},
-    {"selfemp.spn", "selfemp.exe"},
-}};
-
 class ChildProgram {
 public:
-    ChildProgram(platform::Machine& machine, std::string_view name);
+    ChildProgram(platform::Machine& machine, const toolkit::ProgramFile& file);
 
     // A rename that finds no file is harmless: after a crash the program may have its other name already.
     void take_out() const;
@@ -32,7 +19,7 @@ public:
 
 private:
     platform::Machine& machine_;
-    std::string name_;
+    toolkit::ProgramFile file_;
 };
 
 }  // namespace filer

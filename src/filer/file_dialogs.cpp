@@ -70,15 +70,16 @@ void save_return_dialog(Filer& filer) {
     toolkit::Disk& disk = filer.machine.disk;
     check_schedule_se_required(filer.form());
     const std::optional<std::string> name = ask_name_to_save();
-    if (!name || (toolkit::file_exists(disk, *name) && !agrees_to_overwrite())) return;
-    entry::written_or_reported(taxdata::save_return_file(disk, filer.tax_return, *name));
+    if (!name) return;
+    const std::string file = toolkit::users_file_name(disk, *name);
+    if (toolkit::file_exists(disk, file) && !agrees_to_overwrite()) return;
+    entry::written_or_reported(taxdata::save_return_file(disk, filer.tax_return, file));
 }
 
 bool load_return_dialog(Filer& filer) {
     const std::optional<std::string> name = ask_name_to_load(filer.machine.disk);
     if (!name) return false;
-    if (!taxdata::load_return_file(filer.machine.disk, filer.tax_return, *name)) {
-        entry::show_disk_error();
+    if (!entry::written_or_reported(taxdata::load_return_file(filer.machine.disk, filer.tax_return, *name))) {
         return false;
     }
     filer.name_return(*name);

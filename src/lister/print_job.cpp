@@ -6,6 +6,7 @@
 #include "lister/printlib/printlib.h"
 #include "lister/printouts.h"
 #include "toolkit/console.h"
+#include "toolkit/files/programs.h"
 #include "toolkit/text/strings.h"
 
 namespace lister {
@@ -30,16 +31,16 @@ using Printout = Outcome (*)(Printer&, Form1040Record&);
 struct ScheduleProgram {
     FormFlag flag;
     bool has_record;
-    std::string_view file_at_rest;
-    std::string_view file_running;
+    std::string_view schedule;
+    toolkit::ProgramFile file;
 };
 
 std::array<ScheduleProgram, 4> schedule_programs(const ReturnFile& file) {
     return {{
-        {FormFlag::schedule_c, file.schedule_c.has_value(), "bizinc.spn", "bizinc.exe"},
-        {FormFlag::schedule_d, file.schedule_d.has_value(), "capgain.spn", "capgain.exe"},
-        {FormFlag::schedule_e, file.schedule_e.has_value(), "rentinc.spn", "rentinc.exe"},
-        {FormFlag::schedule_se, file.schedule_se.has_value(), "selfemp.spn", "selfemp.exe"},
+        {FormFlag::schedule_c, file.schedule_c.has_value(), "Schedule C", toolkit::kScheduleCProgram},
+        {FormFlag::schedule_d, file.schedule_d.has_value(), "Schedule D", toolkit::kScheduleDProgram},
+        {FormFlag::schedule_e, file.schedule_e.has_value(), "Schedule E", toolkit::kScheduleEProgram},
+        {FormFlag::schedule_se, file.schedule_se.has_value(), "Schedule SE", toolkit::kScheduleSEProgram},
     }};
 }
 
@@ -49,10 +50,24 @@ void rename_file_quiet(platform::Disk& disk, std::string_view old_name, std::str
 }
 
 RunResult run_program_quiet(Machine& machine, const ScheduleProgram& program) {
-    rename_file_quiet(machine.disk, program.file_at_rest, program.file_running);
-    const RunResult result = machine.programs.run(program.file_running);
-    rename_file_quiet(machine.disk, program.file_running, program.file_at_rest);
+    rename_file_quiet(machine.disk, program.file.at_rest, program.file.running);
+    const RunResult result = machine.programs.run(program.file.running);
+    rename_file_quiet(machine.disk, program.file.running, program.file.at_rest);
     return result;
+}
+
+// Nobody may mail a return that lacks a schedule without having been told, nor be sent to look for a file
+// that is there.
+void tell_of_missing_schedule(const ScheduleProgram& program, RunResult result) {
+    const std::string name(program.file.name());
+    const std::string missing = ": " + std::string(program.schedule) + " is not in this copy";
+    switch (result) {
+        case RunResult::ended: return;
+        case RunResult::file_not_found:
+        case RunResult::path_not_found: return toolkit::show_not_in_directory(program.file.at_rest);
+        case RunResult::killed: return toolkit::show_on_console("   " + name + " ended abnormally" + missing);
+        default: return toolkit::show_on_console("   " + name + " could not be started" + missing);
+    }
 }
 
 // The first copy's selection serves the later ones, unless a stopped copy has deleted it.
@@ -88,11 +103,10 @@ bool schedule_program_steps(Machine& machine, const ReturnFile& file, bool has_s
         const bool is_due = program.has_record && file.form.forms_in_use.is_set(program.flag);
         if (!is_due || !printlib::printer_ready_console(machine, file.form)) continue;
 
-        // Nobody may mail a return that lacks a schedule without having been told.
-        if (!has_selection) {
+        if (has_selection) {
+            tell_of_missing_schedule(program, run_program_quiet(machine, program));
+        } else {
             toolkit::show_not_in_directory(kPrintSelectionFile);
-        } else if (run_program_quiet(machine, program) != RunResult::ended) {
-            toolkit::show_not_in_directory(program.file_at_rest);
         }
 
         if (toolkit::file_exists(machine.disk, kStopMarker)) {

@@ -1,6 +1,19 @@
 #include "platform/disk.h"
 
+#include <algorithm>
+
 namespace platform {
+namespace {
+
+char upper_case(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+bool is_same_file_name(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, upper_case, upper_case);
+}
 
 std::string typed_file_name(std::string_view name) {
     return std::string(name.substr(0, name.find_last_not_of(' ') + 1));
@@ -8,9 +21,7 @@ std::string typed_file_name(std::string_view name) {
 
 std::string folded_file_name(std::string_view name) {
     std::string folded = typed_file_name(name);
-    for (char& c : folded) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    std::ranges::transform(folded, folded.begin(), upper_case);
     return folded;
 }
 

@@ -1,7 +1,10 @@
 // The working folder, as the programs see it.
 //
-// Names are matched without regard to case or trailing blanks, and a new file is created as typed.
-// Bytes are stored unchanged.
+// A name means the file of that name in any case of its letters, and nothing more: "prt.tmp " is another
+// file than "prt.tmp", so that no look-alike is ever run or written in place of a program's own. A new
+// file is created as given. Bytes are stored unchanged.
+//
+// A name that the user types is looked up more loosely before it comes here: see users_file_name.
 #pragma once
 
 #include <cstdint>
@@ -50,10 +53,13 @@ public:
     [[nodiscard]] virtual std::uint32_t free_bytes() = 0;
 };
 
+// Whether the two are one file's name.
+bool is_same_file_name(std::string_view a, std::string_view b);
+
 // The name as typed, without the trailing blanks that a DOS name may carry.
 std::string typed_file_name(std::string_view name);
 
-// The spelling under which two names are the same file: upper case, without trailing blanks.
+// The spelling under which two names that a user typed are the same: upper case, without trailing blanks.
 std::string folded_file_name(std::string_view name);
 
 }  // namespace platform

@@ -11,6 +11,9 @@ constexpr std::chrono::milliseconds kEscapeWait{35};
 // Inside a sequence no key is kept waiting, so a slow line can be given longer.
 constexpr std::chrono::milliseconds kSequenceWait{500};
 
+// Button, column and row, each a byte.
+constexpr std::size_t kMouseReportBytes = 3;
+
 constexpr char kEscape = '\x1b';
 constexpr char kDelete = '\x7f';
 
@@ -144,8 +147,14 @@ Key KeyDecoder::feed(char byte, Time now) {
             return Key::none;
         case State::escape: return follow_escape(byte);
         case State::after_escape:
-            if (byte != '[') break;
-            return follow_escape(byte);
+            if (byte != '[' && byte != 'O') break;
+            static_cast<void>(follow_escape(byte));
+            is_resumed_ = true;
+            return Key::none;
+        case State::mouse_report:
+            if (--mouse_bytes_left_ > 0) return Key::none;
+            state_ = State::between_keys;
+            return std::exchange(is_foreign_, false) ? Key::none : kUnknownKey;
         case State::sequence:
             if (!can_continue({sequence_.data(), length_}, byte)) break;
             return continue_sequence(byte);
@@ -158,13 +167,16 @@ Key KeyDecoder::expire(Time now) {
     if (!due || now < *due) return Key::none;
     is_read_ahead_ = false;
     const bool is_foreign = std::exchange(is_foreign_, false);
+    const bool is_resumed = std::exchange(is_resumed_, false);
     if (state_ == State::escape) {
         state_ = State::after_escape;
         return Key::escape;
     }
-    const bool is_alt_o = state_ == State::sequence && length_ == 1 && sequence_[0] == 'O';
+    const bool is_o_alone = is_letter_o_alone();
     state_ = State::between_keys;
-    return is_alt_o && !is_foreign ? alt_key('O') : Key::none;
+    if (!is_o_alone || is_foreign) return Key::none;
+    // After an Esc that has been answered, it is the letter that the user typed next.
+    return is_resumed ? character_key('O') : alt_key('O');
 }
 
 void KeyDecoder::reader_ended() {
@@ -176,7 +188,8 @@ void KeyDecoder::reader_ended() {
             state_ = State::after_escape;
             is_foreign_ = true;
             break;
-        case State::sequence: is_foreign_ = true; break;
+        case State::sequence:
+        case State::mouse_report: is_foreign_ = true; break;
         default: break;  // the end of its last key is still its own
     }
 }
@@ -188,11 +201,14 @@ void KeyDecoder::reader_killed() {
 
 std::optional<KeyDecoder::Time> KeyDecoder::deadline() const {
     if (state_ == State::between_keys || state_ == State::after_return) return std::nullopt;
-    return last_byte_time_ + (state_ == State::escape ? kEscapeWait : kSequenceWait);
+    // An "O" after an answered Esc is as likely the letter, and the rest of a key comes as fast as its Esc.
+    const bool is_in_doubt = state_ == State::escape || (is_resumed_ && is_letter_o_alone());
+    return last_byte_time_ + (is_in_doubt ? kEscapeWait : kSequenceWait);
 }
 
 Key KeyDecoder::begin_key(char byte) {
     is_foreign_ = false;
+    is_resumed_ = false;
     if (byte == kEscape) {
         state_ = State::escape;
         return Key::none;
@@ -220,9 +236,19 @@ Key KeyDecoder::continue_sequence(char byte) {
     if (length_ < sequence_.size()) ++length_;
     sequence_[length_ - 1] = byte;
     const std::string_view sequence(sequence_.data(), length_);
+    if (sequence == "[M") {  // an X10 mouse report, whose three bytes may be anything
+        state_ = State::mouse_report;
+        mouse_bytes_left_ = kMouseReportBytes;
+        return Key::none;
+    }
     if (!is_complete(sequence)) return Key::none;
     state_ = State::between_keys;
+    is_resumed_ = false;
     return std::exchange(is_foreign_, false) ? Key::none : key_spelt(sequence);
+}
+
+bool KeyDecoder::is_letter_o_alone() const {
+    return state_ == State::sequence && length_ == 1 && sequence_[0] == 'O';
 }
 
 }  // namespace platform

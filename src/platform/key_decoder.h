@@ -52,18 +52,22 @@ private:
         escape,
         after_escape,  // Esc was answered; on a slow line the rest of a sequence may still follow
         sequence,      // Esc [ or Esc O, up to a final character
+        mouse_report,  // Esc [ M and three bytes of any value
     };
 
     Key begin_key(char byte);
     Key follow_escape(char byte);
     Key continue_sequence(char byte);
+    [[nodiscard]] bool is_letter_o_alone() const;
 
     State state_ = State::between_keys;
     bool is_read_ahead_ = false;  // the Esc held came with the Esc before it
     bool is_foreign_ = false;     // the key begun is that of a program that has ended
+    bool is_resumed_ = false;     // the sequence begun came after its Esc had been answered
     Time last_byte_time_;
     std::array<char, 8> sequence_{};  // without its Esc; longer than any that we know
     std::size_t length_ = 0;
+    std::size_t mouse_bytes_left_ = 0;
 };
 
 }  // namespace platform

@@ -43,6 +43,15 @@ int open_port(int folder, const std::string& name) {
     return ::openat(folder, name.c_str(), kFlags | O_CREAT | O_EXCL, kOwnerOnly);
 }
 
+// What is printed holds names and social security numbers. A device, a pipe, or the file that a link leads
+// to, is the user's to set up.
+void keep_private(int folder, const std::string& name, const FileDescriptor& file) {
+    struct stat named {};
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
+    const struct stat held = facts_of(file);
+    if (held.st_dev == named.st_dev && held.st_ino == named.st_ino) ::fchmod(file.get(), kOwnerOnly);
+}
+
 bool is_out_of_space(const FileDescriptor& file) {
     // A device tells even when it is sent nothing.
     if (!S_ISREG(facts_of(file).st_mode)) return ::write(file.get(), "", 0) < 0 && errno == ENOSPC;
@@ -91,6 +100,7 @@ const FileDescriptor& PrinterFiles::connect(PrinterPort port) {
     if (!is_still_connected(file, folder_.descriptor(), name)) {
         file = {};
         file = FileDescriptor(open_port(folder_.descriptor(), name));
+        if (file.is_open()) keep_private(folder_.descriptor(), name, file);
     }
     return file;
 }

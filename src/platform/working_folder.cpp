@@ -39,14 +39,13 @@ bool WorkingFolder::claim() {
 }
 
 std::string WorkingFolder::actual_name(std::string_view name) const {
-    std::string typed = typed_file_name(name);
-    if (has_entry(typed)) return typed;
+    std::string given(name);
+    if (has_entry(given)) return given;
 
-    const std::string wanted = folded_file_name(name);
     for (const std::string& entry : entries()) {
-        if (folded_file_name(entry) == wanted) return entry;
+        if (is_same_file_name(entry, name)) return entry;
     }
-    return typed;
+    return given;
 }
 
 FileContents WorkingFolder::read(std::string_view name) {
@@ -97,12 +96,16 @@ FileStatus WorkingFolder::replace(std::string_view source, std::string_view targ
 }
 
 FileStatus WorkingFolder::remove(std::string_view name) {
-    // The name as typed is the usual case, and spares a look through the folder.
-    const std::string typed = typed_file_name(name);
-    const FileStatus status = status_of(::unlinkat(folder_.get(), typed.c_str(), 0));
-    if (status != FileStatus::missing) return status;
+    // The name as given is the usual case, and spares a look through the folder.
+    const std::string given(name);
+    FileStatus status = status_of(::unlinkat(folder_.get(), given.c_str(), 0));
+    if (status == FileStatus::ok) return status;
     const std::string actual = actual_name(name);
-    return actual == typed ? status : status_of(::unlinkat(folder_.get(), actual.c_str(), 0));
+    if (status == FileStatus::missing && actual != given) {
+        status = status_of(::unlinkat(folder_.get(), actual.c_str(), 0));
+    }
+    // A disk that is write-protected refuses to delete even a file that is not there, which is no failure.
+    return status == FileStatus::failed && is_surely_absent(actual) ? FileStatus::missing : status;
 }
 
 bool WorkingFolder::exists(std::string_view name) {
@@ -135,6 +138,11 @@ std::uint32_t WorkingFolder::free_bytes() {
 bool WorkingFolder::has_entry(const std::string& exact_name) const {
     struct stat info {};
     return ::fstatat(folder_.get(), exact_name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool WorkingFolder::is_surely_absent(const std::string& exact_name) const {
+    struct stat info {};
+    return ::fstatat(folder_.get(), exact_name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
 }
 
 std::vector<std::string> WorkingFolder::entries() const {

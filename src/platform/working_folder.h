@@ -17,7 +17,7 @@ public:
     // Keeps the folder for this process until it ends, however it ends. False when another has it.
     [[nodiscard]] bool claim();
 
-    // The name as it is spelt on the disk or, when there is no such file, as typed.
+    // The name as it is spelt on the disk, in whatever case of its letters, or as given when there is none.
     [[nodiscard]] std::string actual_name(std::string_view name) const;
 
     // For the calls of the operating system that take a folder and a name.
@@ -34,6 +34,8 @@ public:
 
 private:
     [[nodiscard]] bool has_entry(const std::string& exact_name) const;
+    // Unlike !has_entry, false when the folder cannot be looked into.
+    [[nodiscard]] bool is_surely_absent(const std::string& exact_name) const;
     [[nodiscard]] std::vector<std::string> entries() const;
     void for_each_entry(const std::function<void(const dirent64&)>& visit) const;
 

@@ -44,33 +44,39 @@ class ScheduleFileChange {
 public:
     template <Record T>
     ScheduleFileChange(Disk& disk, std::string_view name, const std::optional<T>& record)
-        : disk_(disk), name_(name), ready_(!record) {
-        if (record && toolkit::free_disk_bytes(disk) >= sizeof(T)) {
-            ready_ = staged_.emplace(disk, name, bytes_of(*record)).is_written();
+        : disk_(disk), name_(name) {
+        if (!record) return;
+        if (toolkit::free_disk_bytes(disk) < sizeof(T)) {
+            readiness_ = WriteResult::disk_full;
+        } else if (!staged_.emplace(disk, name, bytes_of(*record)).is_written()) {
+            readiness_ = WriteResult::disk_error;
         }
     }
 
-    [[nodiscard]] bool is_ready() const { return ready_; }
+    // Written once the bytes are on the disk, or when there are none.
+    [[nodiscard]] WriteResult readiness() const { return readiness_; }
     [[nodiscard]] bool commit() { return staged_ ? staged_->commit() : toolkit::delete_file(disk_, name_); }
 
 private:
     Disk& disk_;
     std::string_view name_;
-    bool ready_;
+    WriteResult readiness_ = WriteResult::written;
     std::optional<toolkit::StagedFile> staged_;
 };
 
 // Both files change or neither does: no return may end up with another's Schedule D or E.
-bool replace_schedule_files(Disk& disk, const ReturnFile& contents) {
+WriteResult replace_schedule_files(Disk& disk, const ReturnFile& contents) {
     const FileContents earlier_d = disk.read(kScheduleDFile);
     ScheduleFileChange schedule_d(disk, kScheduleDFile, contents.schedule_d);
     ScheduleFileChange schedule_e(disk, kScheduleEFile, contents.schedule_e);
-    if (!schedule_d.is_ready() || !schedule_e.is_ready() || !schedule_d.commit()) return false;
-    if (schedule_e.commit()) return true;
+    if (schedule_d.readiness() != WriteResult::written) return schedule_d.readiness();
+    if (schedule_e.readiness() != WriteResult::written) return schedule_e.readiness();
+    if (!schedule_d.commit()) return WriteResult::disk_error;
+    if (schedule_e.commit()) return WriteResult::written;
 
     // The load has failed whether or not this works.
     std::ignore = toolkit::restore_file(disk, kScheduleDFile, earlier_d);
-    return false;
+    return WriteResult::disk_error;
 }
 
 template <Record T>
@@ -152,9 +158,11 @@ WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
     return result;
 }
 
-bool load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
+WriteResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
     const std::optional<ReturnFile> contents = read_return_file(disk, name);
-    if (!contents || !replace_schedule_files(disk, *contents)) return false;
+    if (!contents) return WriteResult::disk_error;
+    const WriteResult replaced = replace_schedule_files(disk, *contents);
+    if (replaced != WriteResult::written) return replaced;
 
     tax_return.form = contents->form;
     // Line 13 is figured from Schedule D's line 18, which a return saved by an earlier version lacks.
@@ -166,7 +174,7 @@ bool load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) 
     note_forms_with_entries(tax_return);
     // The schedules were saved level with Form 1040, so what holds its name is its copy.
     tax_return.copied_names = tax_return.copied_names_in_files = names_of(tax_return.form);
-    return true;
+    return WriteResult::written;
 }
 
 }  // namespace taxdata

@@ -55,7 +55,9 @@ struct ReturnFile {
 [[nodiscard]] toolkit::WriteResult save_return_file(toolkit::Disk& disk, TaxReturn& tax_return,
                                                     std::string_view name);
 
-// Puts the file's return and schedule files in the place of the present ones. After a failure those stay.
-[[nodiscard]] bool load_return_file(toolkit::Disk& disk, TaxReturn& tax_return, std::string_view name);
+// Puts the file's return and schedule files in the place of the present ones. After a failure those stay;
+// a file that cannot be read is a disk error, and schedule files without room on the disk a full disk.
+[[nodiscard]] toolkit::WriteResult load_return_file(toolkit::Disk& disk, TaxReturn& tax_return,
+                                                    std::string_view name);
 
 }  // namespace taxdata

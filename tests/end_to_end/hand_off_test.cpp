@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <string>
 
@@ -96,6 +98,29 @@ TEST_F(HandOffToEditor, AnEditorKilledOnItsPageLeavesAWorkingScreenAndTheReturnA
     EXPECT_EQ(folder.read("schd.x"), schedule);
     leave(filer);
     expect_programs_put_away();
+}
+
+// Runs the command where the folder is read-only to it alone, as on a write-protected disk.
+std::vector<std::string> on_read_only_folder(const std::string& command) {
+    std::vector<std::string> line = {"unshare", "--mount"};
+    if (::geteuid() != 0) line.emplace_back("--map-root-user");
+    constexpr std::string_view kProtect =
+        R"(mount --bind "$PWD" "$PWD" && mount -o remount,bind,ro "$PWD" && cd "$PWD" && )";
+    line.insert(line.end(), {"sh", "-c", std::string(kProtect) + command});
+    return line;
+}
+
+// Deleting the hand-off file that could not be written is no second failure.
+TEST_F(HandOffToEditor, AFolderThatCannotBeWrittenGivesOneDiskError) {
+    TestedProgram probe({folder.path(), on_read_only_folder("! touch probe 2>/dev/null")});
+    if (probe.wait_for_exit() != 0) {
+        static_cast<void>(probe.take_errors());
+        GTEST_SKIP() << "this machine lets no test make a folder read-only";
+    }
+    TestedProgram filer({folder.path(), on_read_only_folder("exec ./filer")});
+    filer.wait_for(kOnForm1040).type("<Alt+M>fd").wait_for("Disk error. Error opening file.");
+    filer.type(" ").wait_until_gone("Disk error. Error opening file.");
+    leave(filer);
 }
 
 TEST_F(HandOffToEditor, AnEditorThatDiesBetweenItsWritesLeavesTheReturnAsItWas) {

@@ -103,6 +103,26 @@ TEST_F(Printing, TheStopMarkerEndsTheCopyAfterAScheduleProgram) {
     EXPECT_FALSE(folder.has("killprt"));
 }
 
+TEST_F(Printing, AScheduleProgramThatCrashesIsToldAsACrashAndTheCopyGoesOn) {
+    folder.write("capgain.spn", "#!/bin/sh\nkill -SEGV $$\n");
+    start_job("1");
+    filer.wait_for("capgain ended abnormally: Schedule D is not in this copy").type(" ");
+    const std::string paper = finish_job();
+    EXPECT_EQ(count(paper, "SCHEDULE D"), 0);
+    EXPECT_THAT(paper, HasSubstr("SCHEDULE E"));
+}
+
+// Names that differ from the programs' own only by a trailing blank belong to someone else.
+TEST_F(Printing, ALookAlikeOfAProgramsFileIsNeitherRunNorWritten) {
+    folder.write("selfemp.exe ", "#!/bin/sh\n");
+    fs::permissions(folder.path() / "selfemp.exe ", fs::perms::owner_all);
+    folder.write("prt.tmp ", "mine");
+    start_job("1");
+    EXPECT_EQ(words_of(finish_job()), whole_copy);
+    EXPECT_EQ(folder.read("selfemp.exe "), "#!/bin/sh\n");
+    EXPECT_EQ(folder.read("prt.tmp "), "mine");
+}
+
 TEST_F(Printing, AFullOrMissingPrinterIsReportedUntilItIsPutRight) {
     const fs::path port = folder.path() / "lpt1.prn";
     fs::create_symlink("/dev/full", port);

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,23 @@ TEST_F(RunScript, BuildsStartsAndRefreshesOnlyThePrograms) {
     EXPECT_FALSE(home.has("filer1993/lister.exe"));
     EXPECT_NE(home.read("filer1993/keys.hlp"), "of an older build");
     EXPECT_EQ(home.read("filer1993/A.R93"), saved);
+}
+
+// A signal that filer cannot catch, such as the one of the kernel's memory killer, leaves nobody to put
+// the terminal right but the script.
+TEST_F(RunScript, GivesTheTerminalBackWhenFilerIsKilledOutright) {
+    TestedProgram program = run();
+    program.patience = std::chrono::minutes(20);
+    program.wait_for("FORM: 1040");
+    ASSERT_EQ(::kill(child_of(program.terminal().pid()), SIGKILL), 0);
+    EXPECT_EQ(program.wait_for_exit(), 128 + SIGKILL);
+    EXPECT_EQ(program.take_errors(), "filer was ended by the signal KILL\n");
+    EXPECT_FALSE(program.screen().is_alternate());
+    EXPECT_FALSE(program.screen().shows("FORM: 1040"));
+    const termios modes = program.terminal().modes();
+    constexpr tcflag_t kLineEditing = ECHO | ICANON | ISIG;
+    EXPECT_EQ(modes.c_lflag & kLineEditing, kLineEditing);
+    EXPECT_EQ(modes.c_iflag & (ICRNL | IXON), ICRNL | IXON);
 }
 
 // A folder on whose PATH every program of ours is found but the hidden ones, as on a machine that lacks

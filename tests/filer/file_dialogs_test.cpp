@@ -21,6 +21,17 @@ TEST_F(FileDialogs, SavingNamesTheReturnAndAsksBeforeOverwriting) {
     EXPECT_EQ(saved("SMITH").form.first_name.text(), "Bob");
 }
 
+// The name that the user types means a file whose name on the disk differs only by trailing blanks.
+TEST_F(FileDialogs, SavingOverwritesTheUsersFileWhoseNameEndsInBlanks) {
+    disk.files["JONES.R93 "] = "an old return";
+    type("<Down*3>Ann");
+    save_as("jones");
+    see("File Exists. Overwrite?<Y/N>");
+    run("y");
+    EXPECT_THAT(disk.list(), testing::ElementsAre("JONES.R93 "));
+    EXPECT_EQ(taxdata::read_return_file(disk, "JONES.R93 ").value().form.first_name.text(), "Ann");
+}
+
 TEST_F(FileDialogs, ASaveThatDoesNotHappenSaysSoAndKeepsTheName) {
     for (const char* name : {"", "A B", "A*", "../A", "A.B"}) {
         save_as(name);
@@ -75,6 +86,18 @@ TEST_F(FileDialogs, ALoadThatFailsLeavesTheOpenReturn) {
 
     EXPECT_EQ(saved("AFTER").form.total_tax, saved("START").form.total_tax);
     EXPECT_EQ(disk.files["AFTER.R93"].substr(4'768), disk.files["START.R93"].substr(4'768));
+}
+
+TEST_F(FileDialogs, ALoadWithoutRoomForItsSchedulesSaysThatTheDiskIsFull) {
+    disk.files["START.R93"] = taxdata::encode_return_file(testing_support::every_schedule_return());
+    disk.free_space = 2'000;
+    type("<Alt+M>ls<Enter>");
+    see("Insufficient disk space.  Data may be lost.");
+    type(" ");
+    see("Load a file");
+    type("q");
+    see("FILE:      NEW.R93");
+    run();
 }
 
 TEST_F(FileDialogs, ANewReturnHoldsNothingOfTheLastOne) {

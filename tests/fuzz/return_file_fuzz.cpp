@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const toolkit::ScreenScope screen(machine);
     filer::Filer filer(machine);
-    if (!taxdata::load_return_file(fakes.disk, filer.tax_return, "A.R93")) return 0;
+    if (taxdata::load_return_file(fakes.disk, filer.tax_return, "A.R93") != toolkit::WriteResult::written)
+        return 0;
 
     filer.recalculate();
     const std::string once = save(filer, "B.R93");

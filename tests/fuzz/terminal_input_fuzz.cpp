@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(pauses < 3 && *deadline - now <= 2s, "nothing is waited for for long");
         now = std::max(now, *deadline);
         const Key last = decoder.expire(now);
-        require(last == Key::none || last == Key::escape || static_cast<int>(last) > platform::kExtendedKey,
+        // But for an "O" after an Esc that has been answered: it may begin a key, and is the letter if not.
+        require(last == Key::none || last == Key::escape || last == platform::character_key('O') ||
+                    static_cast<int>(last) > platform::kExtendedKey,
                 "an unfinished sequence types nothing");
     }
     require(decoder.feed('a', now + 1s) == platform::character_key('a'), "the next key is not swallowed");

@@ -146,12 +146,17 @@ TEST_F(PrintJob, PaperThatRunsOutInMidPageCostsNoByteOrEndsTheCopy) {
     EXPECT_EQ(console.written, "Printer out of paper." + kTryAgain);
 }
 
-TEST_F(PrintJob, ReportsAProgramThatIsMissingOrDiesAndGoesOn) {
+// A program that is there, but crashed or would not start, names the schedule that the copy lacks.
+TEST_F(PrintJob, ReportsAProgramThatIsMissingDiesOrWillNotStartAndGoesOn) {
     disk.files.erase("bizinc.spn");
     programs.install("rentinc.spn", [] { return RunResult::killed; });
-    keyboard.type("xx");
-    EXPECT_EQ(forms_printed(), "1040 A B D SE EIC report");
-    EXPECT_EQ(console.written, not_in_directory("bizinc.spn") + not_in_directory("rentinc.spn"));
+    programs.install("selfemp.spn", [] { return RunResult::bad_format; });
+    keyboard.type("xxx");
+    EXPECT_EQ(forms_printed(), "1040 A B D EIC report");
+    EXPECT_EQ(console.written,
+              not_in_directory("bizinc.spn") +
+                  "   rentinc ended abnormally: Schedule E is not in this copy\n" + kPressAKey +
+                  "   selfemp could not be started: Schedule SE is not in this copy\n" + kPressAKey);
 }
 
 TEST_F(PrintJob, ReportsEachScheduleThatHasNoSelectionOnEveryCopy) {

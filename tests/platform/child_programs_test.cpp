@@ -17,6 +17,7 @@ TEST(ChildPrograms, RunsTheFileInTheFolderOrSaysWhyNot) {
     install("dies.exe", "#!/bin/sh\nkill -KILL $$");
     install("junk.exe", "echo a shell would run this");
     folder.write("plain.exe", "#!/bin/sh");
+    install("selfemp.exe ", "#!/bin/sh\necho planted >ran");  // a look-alike, planted
     const WorkingFolder disk(folder.path().c_str());
     ChildPrograms programs(disk);
 
@@ -26,6 +27,8 @@ TEST(ChildPrograms, RunsTheFileInTheFolderOrSaysWhyNot) {
     EXPECT_EQ(programs.run("junk.exe"), RunResult::bad_format);
     EXPECT_EQ(programs.run("plain.exe"), RunResult::access_denied);
     EXPECT_EQ(programs.run("true"), RunResult::file_not_found);
+    EXPECT_EQ(programs.run("selfemp.exe"), RunResult::file_not_found);
+    EXPECT_EQ(folder.read("ran"), "0 arguments\n");
 }
 
 }  // namespace

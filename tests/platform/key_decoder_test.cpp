@@ -50,11 +50,13 @@ TEST(KeyDecoder, KnowsEachTerminalsSpellingOfAKey) {
     });
 }
 
-// Shift+F1, Ctrl+Left and Alt+Up first; they and the others answer "press any key", and type nothing.
+// Shift+F1, Ctrl+Left and Alt+Up first, and two X10 mouse reports last; they and the others answer "press
+// any key", and type nothing.
 TEST(KeyDecoder, TakesAKeyThatItDoesNotKnowAsOneUnknownKey) {
-    for (const std::string unknown : {"\033[1;2P", "\033[1;5D", "\033[1;3A", "\033[200~", "\033[2$",
-                                      "\033[11^", "\033O2P", "\033[I", "\033[[Z", "\033[<35;100;200;300;400M",
-                                      "\033[1111111111111111111~", "\0331", "\033\x7f", "\033é", "\033]"}) {
+    for (const std::string unknown :
+         {"\033[1;2P", "\033[1;5D", "\033[1;3A", "\033[200~", "\033[2$", "\033[11^", "\033O2P", "\033[I",
+          "\033[[Z", "\033[<35;100;200;300;400M", "\033[1111111111111111111~", "\0331", "\033\x7f", "\033é",
+          "\033]", "\033[M !!", "\033[Ma\xff\xe9"}) {
         expect_keys({{"a" + unknown + "b", "a<Unknown>b"}});
     }
 }
@@ -89,7 +91,8 @@ TEST(KeyDecoder, AnEscBeforeAnotherEscIsAKey) {
 TEST(KeyDecoder, TimeTellsEscAndALetterFromAltAndTheLetter) {
     EXPECT_EQ(decode({"\033", "m"}, 20ms), parse_keys("<Alt+M>"));
     EXPECT_EQ(decode({"\033", "m"}, 45ms), parse_keys("<Esc>m"));
-    EXPECT_EQ(decode({"\033", "OH"}, 45ms), parse_keys("<Esc>OH"));
+    EXPECT_EQ(decode({"\033", "O"}, 45ms), parse_keys("<Esc>O"));
+    EXPECT_EQ(decode({"\033", "O", "P"}, 45ms), parse_keys("<Esc>OP"));
 }
 
 TEST(KeyDecoder, ALineFeedLongAfterAReturnIsAnotherEnter) {
@@ -101,6 +104,9 @@ TEST(KeyDecoder, ASplitSequenceNeverTypes) {
     EXPECT_EQ(decode({"\033", "[", "6", "~"}, 20ms), parse_keys("<PgDn>"));
     EXPECT_EQ(decode({"\033[", "6", "~"}, 300ms), parse_keys("<PgDn>"));
     EXPECT_EQ(decode({"\033", "[6~"}, 100ms), parse_keys("<Esc><PgDn>"));
+    EXPECT_EQ(decode({"\033", "OP"}, 100ms), parse_keys("<Esc><F1>"));
+    EXPECT_EQ(decode({"\033", "OH"}, 100ms), parse_keys("<Esc><Home>"));
+    EXPECT_EQ(decode({"\033", "Oq"}, 100ms), parse_keys("<Esc>1"));
     EXPECT_EQ(decode({"\033[", "1", "\033", "["}, 1s), parse_keys("1<Esc>["));
 }
 
@@ -135,6 +141,8 @@ TEST(KeyDecoder, AKeyThatAProgramHadBegunWhenItEndedGivesNothingToTheNext) {
              {"\033O", "", "", ""},
              {"\033", "x", "x", "x"},  // had it come before the end, the first program would have read it
              {"\033", "[B", "", ""},
+             {"\033", "OP", "", ""},
+             {"\033[M", " !!x", "x", "x"},
              {"\033[1;", "5Bx", "x", "x"},
              {"\033[", "\rx", "<Enter>x", "<Enter>x"},
              {"\r", "\n", "", ""},

@@ -53,6 +53,28 @@ TEST_F(RealPrinters, AppendToTheirFilesWhichOnlyTheOwnerCanRead) {
     EXPECT_EQ(fs::status(lpt1).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(RealPrinters, MakeTheirOwnFilesPrivateButLeaveAPipeOrWhatALinkLeadsToAsTheyAre) {
+    constexpr auto kShared = fs::perms(0644);
+    folder.write("LPT2.PRN", "old ");
+    fs::permissions(folder.path() / "LPT2.PRN", kShared);
+    EXPECT_EQ(print("new", PrinterPort::lpt2), PrinterStatus::ready);
+    EXPECT_EQ(fs::status(folder.path() / "LPT2.PRN").permissions(), fs::perms(0600));
+
+    folder.write("paper", "");
+    fs::permissions(folder.path() / "paper", kShared);
+    link_to("paper");
+    EXPECT_EQ(print("linked"), PrinterStatus::ready);
+    EXPECT_EQ(folder.read("paper"), "linked");
+    EXPECT_EQ(fs::status(folder.path() / "paper").permissions(), kShared);
+
+    fs::remove(lpt1);
+    ASSERT_EQ(::mkfifo(lpt1.c_str(), 0600), 0);
+    fs::permissions(lpt1, kShared);
+    const FileDescriptor reader = open_reader();
+    EXPECT_EQ(print("piped"), PrinterStatus::ready);
+    EXPECT_EQ(fs::status(lpt1).permissions(), kShared);
+}
+
 TEST_F(RealPrinters, FollowALinkThatChangesBetweenTwoTries) {
     for (const auto& [target, status] : {std::pair{"/dev/full", PrinterStatus::out_of_paper},
                                          {"/dev/null", PrinterStatus::ready},

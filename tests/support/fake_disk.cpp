@@ -64,7 +64,7 @@ FileStatus FakeDisk::move(std::string_view source, std::string_view target) {
 
 std::string FakeDisk::actual_name(std::string_view name) const {
     for (const auto& [known, bytes] : files) {
-        if (platform::folded_file_name(known) == platform::folded_file_name(name)) return known;
+        if (platform::is_same_file_name(known, name)) return known;
     }
     return std::string(name);
 }

@@ -67,7 +67,7 @@ TEST_F(SavedReturn, BlocksFollowOneAnotherAndTheHeaderSaysWhere) {
 TEST_F(SavedReturn, LoadsBackByteForByteOverAnother) {
     const std::string saved = everything(disk, smith);
     TaxReturn open = open_full_return(disk, "Jones");
-    ASSERT_TRUE(load_return_file(disk, open, "smith.r93"));
+    ASSERT_EQ(load_return_file(disk, open, "smith.r93"), WriteResult::written);
     EXPECT_EQ(everything(disk, open), saved);
 }
 
@@ -78,7 +78,7 @@ TEST_F(SavedReturn, ALoadedReturnInheritsNoScheduleOfTheOneBefore) {
     const std::string expected = everything(disk, {});
 
     TaxReturn open = open_full_return(disk, "Jones");
-    ASSERT_TRUE(load_return_file(disk, open, "PLAIN.R93"));
+    ASSERT_EQ(load_return_file(disk, open, "PLAIN.R93"), WriteResult::written);
     EXPECT_EQ(everything(disk, open), expected);
 }
 
@@ -117,8 +117,18 @@ TEST_F(SavedReturn, ALoadThatFailsAtAnyStepChangesNothing) {
         TaxReturn open = open_full_return(disk, "Jones");
         const std::string before = everything(disk, open);
         disk.fail_after(step);
-        const bool loaded = load_return_file(disk, open, "SMITH.R93");
+        const bool loaded = load_return_file(disk, open, "SMITH.R93") == WriteResult::written;
         ASSERT_EQ(everything(disk, open), loaded ? saved : before) << step;
+    }
+}
+
+TEST_F(SavedReturn, ALoadNeedsRoomForTheScheduleFilesThatItWrites) {
+    TaxReturn open = open_full_return(disk, "Jones");
+    const std::string before = everything(disk, open);
+    for (const std::uint32_t room : {0U, 2'764U}) {  // a Schedule D takes 2,765 bytes
+        disk.free_space = room;
+        EXPECT_EQ(load_return_file(disk, open, "SMITH.R93"), WriteResult::disk_full) << room;
+        EXPECT_EQ(everything(disk, open), before);
     }
 }
 
@@ -129,14 +139,14 @@ TEST_F(SavedReturn, ACutOrMisleadingFileIsRefused) {
 
     for (std::size_t length = 0; length < whole.size(); ++length) {
         disk.files["BAD.R93"] = whole.substr(0, length);
-        ASSERT_FALSE(load_return_file(disk, open, "BAD.R93")) << length;
+        ASSERT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error) << length;
     }
     for (const std::string offset : {"-4768", "00100", "11297", "99999999999"}) {
         disk.files["BAD.R93"] = std::string(whole).replace(99, offset.size(), offset);
-        EXPECT_FALSE(load_return_file(disk, open, "BAD.R93")) << offset;
+        EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error) << offset;
     }
     disk.files.erase("BAD.R93");
-    EXPECT_FALSE(load_return_file(disk, open, "BAD.R93"));
+    EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error);
     EXPECT_EQ(everything(disk, open), before);
 }
 
@@ -148,7 +158,7 @@ TEST_F(SavedReturn, LoadingPutsTheCreditAndTheIraWorksheetBackInUse) {
         disk.files["A.R93"] = encode_return_file(contents);
 
         TaxReturn open;
-        ASSERT_TRUE(load_return_file(disk, open, "A.R93"));
+        ASSERT_EQ(load_return_file(disk, open, "A.R93"), WriteResult::written);
         EXPECT_EQ(open.schedule_eic_present, entered);
         EXPECT_EQ(open.ira_worksheet_used, entered);
     }

@@ -40,7 +40,8 @@ bool matches(std::string_view name, std::string_view pattern) {
 
 template <typename Names>
 bool is_among(std::string_view name, const Names& names) {
-    return std::ranges::any_of(names, [&](std::string_view other) { return equal_nocase(name, other); });
+    return std::ranges::any_of(
+        names, [&](std::string_view other) { return platform::is_same_file_name(name, other); });
 }
 
 // The new bytes of a file that a run writes whole, under the name that staged_name gives them.
@@ -68,6 +69,16 @@ std::vector<std::string> find_matching_files(Disk& disk, std::string_view patter
                   [&](const std::string& name) { return !is_8_3_name(name) || !matches(name, pattern); });
     std::ranges::sort(names, {}, platform::folded_file_name);
     return names;
+}
+
+std::string users_file_name(Disk& disk, std::string_view typed) {
+    std::string name = platform::typed_file_name(typed);
+    if (disk.exists(name)) return name;
+    const std::string wanted = platform::folded_file_name(name);
+    for (const std::string& entry : disk.list()) {
+        if (platform::folded_file_name(entry) == wanted) return entry;
+    }
+    return name;
 }
 
 bool file_exists(Disk& disk, std::string_view name) {
@@ -102,7 +113,7 @@ void sweep_up(Disk& disk, const Leftovers& leftovers) {
         }
         // Left under its running name, a program would be started in place of the one at rest, however old.
         for (const ProgramFile& program : leftovers.programs) {
-            if (!equal_nocase(name, program.running)) continue;
+            if (!platform::is_same_file_name(name, program.running)) continue;
             if (is_among(program.at_rest, present)) {
                 delete_file(disk, name);
             } else {

@@ -21,6 +21,10 @@ using platform::FileStatus;
 // The files with 8.3 names that match a pattern with "*" and "?", in alphabetical order.
 [[nodiscard]] std::vector<std::string> find_matching_files(Disk& disk, std::string_view pattern);
 
+// The file that a name the user typed or picked means. Unlike a name of the programs' own, it is also one
+// that differs only by trailing blanks, as DOS pads a name. When there is none, the name as typed.
+[[nodiscard]] std::string users_file_name(Disk& disk, std::string_view typed);
+
 [[nodiscard]] bool file_exists(Disk& disk, std::string_view name);
 
 // True when the file is gone afterwards, also when there was none.
@@ -51,10 +55,13 @@ private:
 struct ProgramFile {
     std::string_view at_rest;
     std::string_view running;
+
+    // Without its extension: the name that the messages give it.
+    [[nodiscard]] constexpr std::string_view name() const { return at_rest.substr(0, at_rest.find('.')); }
 };
 
 // What a run that was cut short may have left in the folder. Each name means itself in any case of its
-// letters, and nothing more: "prt.tmp " is not "prt.tmp".
+// letters, as it does to the disk, and nothing more: "prt.tmp " is not "prt.tmp".
 struct Leftovers {
     std::span<const std::string_view> files;  // which live only as long as a run
     // Patterns such as "*.R93" of the names that a run writes whole, through StagedFile. A write that was
