@@ -186,7 +186,7 @@ TEST_F(SavedReturn, ScheduleDsLossLimitFollowsTheFilingStatusIntoTheFile) {
     older.form.status_separate.clear();
     older.form.status_single.set("X");
     disk.files["OLDER.R93"] = encode_return_file(older);
-    ASSERT_TRUE(load_return_file(disk, open, "OLDER.R93"));
+    ASSERT_EQ(load_return_file(disk, open, "OLDER.R93"), WriteResult::written);
     std::ignore = recalculate_return(open);
     EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), -3'000);
 }
