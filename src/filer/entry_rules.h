@@ -13,6 +13,8 @@ enum class RuleCode {
     job_expense_notice = 5,
     eic_may_apply = 6,
     no_eic_when_separate = 9,
+    yes_and_no_standing = 206,  // the boxes of another entry, marked both ways before
+    two_methods_standing = 211,
 
     // The entry stands, and calls for a worksheet
     dependent_worksheet = 100,

@@ -38,7 +38,9 @@ public:
             case RuleCode::medical_notice:
             case RuleCode::job_expense_notice:
             case RuleCode::eic_may_apply:
-            case RuleCode::no_eic_when_separate: return {Verdict::noted};
+            case RuleCode::no_eic_when_separate:
+            case RuleCode::yes_and_no_standing:
+            case RuleCode::two_methods_standing: return {Verdict::noted};
             case RuleCode::dependent_worksheet: return worksheet_ruling(ActionCode::dependent_worksheet, key);
             case RuleCode::social_security_worksheet:
                 return worksheet_ruling(ActionCode::social_security_worksheet, key);

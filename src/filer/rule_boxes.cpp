@@ -122,9 +122,11 @@ void show_rule_box(Filer& filer, RuleCode code, toolkit::Attribute field_colours
         case RuleCode::not_a_check_mark: toolkit::show_alert(kNotACheckMark); break;
         case RuleCode::no_spouse_exemption: toolkit::show_alert(kNoSpouseExemption); break;
         case RuleCode::two_statuses: toolkit::show_alert(kTwoStatuses); break;
-        case RuleCode::yes_and_no: entry::show_yes_and_no(); break;
+        case RuleCode::yes_and_no:
+        case RuleCode::yes_and_no_standing: entry::show_yes_and_no(); break;
         case RuleCode::invalid_ssn: entry::show_invalid_ssn(field_colours); break;
-        case RuleCode::two_methods: entry::show_two_methods(); break;
+        case RuleCode::two_methods:
+        case RuleCode::two_methods_standing: entry::show_two_methods(); break;
         default: break;
     }
 }

@@ -37,6 +37,8 @@ public:
                                     "   Enter short term gains & losses in Part I.");
                 return {Verdict::noted};
             case CheckCode::yes_and_no: entry::show_yes_and_no(); return {Verdict::refused};
+            case CheckCode::yes_and_no_standing: entry::show_yes_and_no(); return {Verdict::noted};
+            case CheckCode::two_methods_standing: entry::show_two_methods(); return {Verdict::noted};
             case CheckCode::invalid_ssn:
                 entry::show_invalid_ssn(entry::edit_attribute(field));
                 return {Verdict::refused};
