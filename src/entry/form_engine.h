@@ -31,8 +31,8 @@ struct StatusLine {
 enum class Verdict {
     accepted,    // the field is redrawn and the key acted on
     noted,       // the key is acted on
-    refused,     // Enter and Down keep the cursor on the field
-    edit_again,  // the key is dropped
+    refused,     // the field holds what it held before; Enter and Down keep the cursor on it
+    edit_again,  // refused, and the key is dropped
 };
 
 struct Ruling {
@@ -44,8 +44,9 @@ class PageRules {
 public:
     virtual ~PageRules() = default;
 
-    // Judges the entry that `key` has just left, and shows the boxes that go with the judgement.
-    // Esc leaves a field unjudged, and the engine itself has turned away bad numbers and dates.
+    // Judges the entry that `key` has just left, whichever key it is, and shows the boxes that go with the
+    // judgement. The engine itself has turned away bad numbers and dates. A refused entry never stays in
+    // the record: the field gets back what it held before.
     virtual Ruling check_entry(const FieldDef& field, toolkit::Key key) = 0;
 
     // A key that the engine does not know. Without an answer the cursor stays on the field.
@@ -54,7 +55,7 @@ public:
         return std::nullopt;
     }
 
-    // The user has changed the field's text, whether or not it was judged.
+    // The field holds a new entry, which has been judged and not refused.
     virtual void entry_changed(const FieldDef& /*field*/) {}
 
     // Brings every figure of the return level with the entries: as the page opens, and each time the

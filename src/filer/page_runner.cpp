@@ -13,9 +13,9 @@ using entry::Ruling;
 using entry::Verdict;
 using toolkit::Key;
 
-// Going back up past a line is no reason to open its worksheet.
+// Going back up past a line, or leaving the page, is no reason to open its worksheet.
 Ruling worksheet_ruling(ActionCode worksheet, Key key) {
-    if (key == Key::up) return {Verdict::noted};
+    if (key == Key::up || key == Key::escape) return {Verdict::noted};
     return {Verdict::noted, worksheet};
 }
 

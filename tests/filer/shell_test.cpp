@@ -118,6 +118,32 @@ TEST_F(Shell, TheReportShowsTheTaxAtOnce) {
     run();
 }
 
+// Whatever key leaves a refused entry, the return, the report and the saved file hold what the field held
+// before, and the page shows that. Esc takes an entry as Enter does.
+TEST_F(Shell, ARefusedEntryNeverCounts) {
+    type("<Down*15>x<PgDn>x<Down>x<PgDn>");
+    see("Can't claim exemption for spouse");
+    type(" <PgUp>");
+    then([&] { EXPECT_EQ(video.line(4), " b [ _ ] Spouse"); });
+    type("<PgDn>30000<Down*5>1,250<PgDn>");
+    see("Not a valid number.");
+    type(" <PgUp>");
+    see("11  Alimony received.............................................? __________");
+    type("<F1>");
+    see("Exemption Amount..........       2350");
+    see("INCOME TAX................       3840");
+    type(" <Down*4>100.5<Esc>");
+    see("EXIT TO DOS<Y/N>?");
+    see("10  Taxable refunds of state & local income taxes................?        101");
+    type("n");
+    save_as("REFUSED");
+    run();
+    const taxdata::Form1040Record form = saved("REFUSED").form;
+    EXPECT_EQ(form.exempt_spouse.text(), "_");
+    EXPECT_EQ(form.alimony_received.text(), "__________");
+    EXPECT_EQ(form.state_refunds.text(), "       101");
+}
+
 TEST_F(Shell, LeavingLine56WithoutACreditPointsToScheduleEic) {
     // Head of household with a child and wages of 15,000.
     type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>15000<Enter><PgDn*4><Down*3><Enter>");
