@@ -205,9 +205,9 @@ std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& f
 
 ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no) {
     const AttributeScope colours;
-    taxdata::Warnings warnings = rules.bring_up_to_date();
+    taxdata::Warnings opening = rules.bring_up_to_date();
     paint_page(page, status);
-    rules.show_warnings(warnings);
+    rules.tell_brought_about(std::move(opening));
     Shown shown = shown_values(page);
 
     const std::optional<int> start = starting_stop(page, field_no);
@@ -217,11 +217,11 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
     for (;;) {
         const int visited = field_no;
         const std::optional<ActionCode> action = visit_field(page, rules, field_no, pending);
-        // The field itself shows what was typed, or what the engine or the rules rewrote it to.
+        // The field itself shows what it holds, or the refused entry that the cursor stays on.
         shown[visited] = page[visited].value.text();
-        warnings = rules.bring_up_to_date();
+        taxdata::Warnings after_entry = rules.bring_up_to_date();
         repaint_changed(page, shown);
-        rules.show_warnings(warnings);
+        rules.tell_brought_about(std::move(after_entry));
         if (action) return *action;
     }
 }

@@ -58,11 +58,11 @@ public:
     // The field holds a new entry, which has been judged and not refused.
     virtual void entry_changed(const FieldDef& /*field*/) {}
 
-    // Brings every figure of the return level with the entries: as the page opens, and each time the
-    // cursor leaves a field. The engine then paints whatever that changed on the page, and hands back
-    // the warnings to show over it.
+    // Brings every figure of the return level with the entries, as the page opens and each time the
+    // cursor leaves a field, and tells nothing. The engine then paints whatever that changed on the page,
+    // and hands the warnings back to be told over it.
     virtual taxdata::Warnings bring_up_to_date() { return {}; }
-    virtual void show_warnings(const taxdata::Warnings& /*warnings*/) {}
+    virtual void tell_brought_about(taxdata::Warnings /*warnings*/) {}
 };
 
 // Runs the page in the current window, from `field_no`, until a key leaves it. Whatever the cursor is on,

@@ -68,8 +68,10 @@ public:
             form.eic_wages.set(form.wages);
     }
 
-    taxdata::Warnings bring_up_to_date() override { return taxdata::recalculate_return(filer_.tax_return); }
-    void show_warnings(const taxdata::Warnings& warnings) override { filer_.warnings.show_new(warnings); }
+    taxdata::Warnings bring_up_to_date() override { return filer_.recalculate(); }
+    void tell_brought_about(taxdata::Warnings warnings) override {
+        filer_.warnings.tell_brought_about(std::move(warnings));
+    }
 
 private:
     [[nodiscard]] ActionCode help_for_line(int field_no) const {

@@ -49,7 +49,9 @@ public:
     }
 
     taxdata::Warnings bring_up_to_date() override { return compute_schedules(editor_); }
-    void show_warnings(const taxdata::Warnings& warnings) override { editor_.warnings.show_new(warnings); }
+    void tell_brought_about(taxdata::Warnings warnings) override {
+        editor_.warnings.tell_brought_about(std::move(warnings));
+    }
 
 private:
     Editor& editor_;
@@ -75,7 +77,7 @@ void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages
             report(editor);
         }
     }
-    recalculate_schedules(editor);
+    editor.warnings.tell_standing(compute_schedules(editor));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The page loops of Schedules D and E. Each runs until Esc, and then recalculates.
+// The page loops of Schedules D and E. Each runs until Esc, and then tells every warning that stands.
 #pragma once
 
 #include "suppedit/editor.h"

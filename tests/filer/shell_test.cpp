@@ -208,18 +208,65 @@ TEST_F(Shell, TheCalculatorComesBackToARefusedSumSoThatPastingSparesTheLineAbove
     run();
 }
 
-TEST_F(Shell, AFormChosenFromTheMenuDoesNotRepeatTheMenusWarning) {
+constexpr std::string_view kNegativeEntry = "A negative number has been entered";
+
+// A standing mistake is told when an entry brings it about, at the report and on leaving its schedule: not
+// before a notice, a menu or a worksheet that has nothing to do with it.
+TEST_F(Shell, AStandingMistakeIsToldWhereItComesAboutAtTheReportAndOnLeavingItsSchedule) {
     type("<Alt+M>fc<PgDn*2>-5<Enter>");
-    see("A negative number has been entered");
-    type(" <Enter>");
-    see_no("A negative number has been entered");
-    type("<Esc>");
-    see("A negative number has been entered");
+    see(std::string(kNegativeEntry));
+    type(" <Enter><Alt+H>");
+    see("Active keys         (program help)");
+    see_no(std::string(kNegativeEntry));
+    type("q<Esc>");
+    see(std::string(kNegativeEntry));
     type(" <Alt+M>");
-    see("A negative number has been entered");
-    type(" fa");
-    see("ITEMIZED DEDUCTIONS");
-    run("<Esc> ");
+    see("Load a file");
+    see_no(std::string(kNegativeEntry));
+    type("fa1000<Enter>");
+    see("ALLOWABLE DEDUCTION for medical");
+    see_no(std::string(kNegativeEntry));
+    type(" <Esc><Alt+M>wd");
+    see("Disability income received");
+    see_no(std::string(kNegativeEntry));
+    type("<Esc>");
+    see("FORM: 1040");
+    see_no(std::string(kNegativeEntry));
+    type("<F1>");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see("1993 FEDERAL INCOME TAX REPORT");
+    run(" ");
+}
+
+// A loaded return tells its mistakes over its own first page. With one standing and another brought about,
+// the report tells the standing one only, and leaving the schedule tells both.
+TEST_F(Shell, ALoadedReturnTellsOverItsOwnPageAndOneKeyTellsEachMistakeOnce) {
+    taxdata::ReturnFile contents{.schedule_c = taxdata::ScheduleCRecord{}};
+    contents.schedule_c->inventory_begin.set("-5");
+    type("<Down*3>Ann<Enter>");
+    start_with(contents);
+    see(std::string(kNegativeEntry));
+    see("FORM: 1040   FILE: START.R93");
+    see_no("Ann");
+    int beeps = 0;
+    type(" <Alt+M>fc<PgDn*2>");
+    then([&] { beeps = console.beeps; });
+    type("-5<F1>");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see("1993 FEDERAL INCOME TAX REPORT");
+    then([&] { EXPECT_EQ(console.beeps, beeps + 2); });
+    type(" <Esc>");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see("FORM: 1040");
+    then([&] { EXPECT_EQ(console.beeps, beeps + 4); });
+    run();
 }
 
 TEST_F(Shell, AWarningOfAnEntryLeftForTheReportIsNotRepeatedAtOnce) {
