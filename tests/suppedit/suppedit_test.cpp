@@ -67,7 +67,10 @@ TEST_F(Suppedit, ASaleIsTotalledAsTheCursorLeavesIt) {
 }
 
 TEST_F(Suppedit, RentsAndExpensesAreTotalledAsTheCursorLeavesThem) {
-    type("<PgDn>12000<Enter*8>3000<Enter>");
+    type("<PgDn>12000<Enter>");
+    // The total of line 3 stands beyond the cursor, which has not passed it yet.
+    then([&] { EXPECT_THAT(video.line(2), testing::EndsWith(" 3.      12000")); });
+    type("<Enter*7>3000<Enter>");
     for (int page = 1; page <= 8; ++page) {
         see_nothing_left_to_figure("SCH E SUPPLEMENTAL REPORT");
         type("<PgDn>");
@@ -75,6 +78,27 @@ TEST_F(Suppedit, RentsAndExpensesAreTotalledAsTheCursorLeavesThem) {
     type("<PgDn*2>");
     see("  26 Combine amounts on lines 24 and 25.NET INCOME OR LOSS.....26.       9000");
     run("89", "<Esc>");
+}
+
+// A mistake is told when an entry brings it about, at the report and on leaving the schedule, and once at
+// each.
+TEST_F(Suppedit, ANegativeRentIsToldAtTheEntryAtTheReportAndOnLeaving) {
+    const std::string negative_entry = "A negative number has been entered";
+    type("<PgDn>-5<Enter>");
+    see(negative_entry);
+    type(" <Enter>");
+    see_no(negative_entry);
+    type("<F1>");
+    see(negative_entry);
+    type(" ");
+    see("SCH E SUPPLEMENTAL REPORT");
+    type(" <Enter*2>-6<Esc>");  // a negative royalty beside it
+    see(negative_entry);
+    type(" ");
+    see(negative_entry);
+    then([&] { EXPECT_EQ(console.beeps, 4); });
+    EXPECT_EQ(run("89", " "), 121);
+    EXPECT_TRUE(shows("...............SWITCHING"));
 }
 
 TEST_F(Suppedit, PagesTurnRoundAndTheCursorComesBackToItsField) {
