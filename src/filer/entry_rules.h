@@ -32,7 +32,8 @@ enum class RuleCode {
     two_methods = 111,
 };
 
-// Tests the field just left against the rest of the return, and brings up to date the totals that it ends.
+// Tests the field just left against the rest of the return. It figures no total: the form engine
+// recalculates the whole return after every entry.
 [[nodiscard]] RuleCode check_form_field(Filer& filer, toolkit::SlotRef field);
 
 }  // namespace filer
