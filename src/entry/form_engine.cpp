@@ -205,9 +205,9 @@ std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& f
 
 ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no) {
     const AttributeScope colours;
-    taxdata::Warnings opening = rules.bring_up_to_date();
+    const taxdata::Warnings opening = rules.bring_up_to_date();
     paint_page(page, status);
-    rules.tell_brought_about(std::move(opening));
+    rules.tell_brought_about(opening);
     Shown shown = shown_values(page);
 
     const std::optional<int> start = starting_stop(page, field_no);
@@ -219,9 +219,9 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
         const std::optional<ActionCode> action = visit_field(page, rules, field_no, pending);
         // The field itself shows what it holds, or the refused entry that the cursor stays on.
         shown[visited] = page[visited].value.text();
-        taxdata::Warnings after_entry = rules.bring_up_to_date();
+        const taxdata::Warnings after_entry = rules.bring_up_to_date();
         repaint_changed(page, shown);
-        rules.tell_brought_about(std::move(after_entry));
+        rules.tell_brought_about(after_entry);
         if (action) return *action;
     }
 }

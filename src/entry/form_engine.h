@@ -62,7 +62,7 @@ public:
     // cursor leaves a field, and tells nothing. The engine then paints whatever that changed on the page,
     // and hands the warnings back to be told over it.
     virtual taxdata::Warnings bring_up_to_date() { return {}; }
-    virtual void tell_brought_about(taxdata::Warnings /*warnings*/) {}
+    virtual void tell_brought_about(const taxdata::Warnings& /*warnings*/) {}
 };
 
 // Runs the page in the current window, from `field_no`, until a key leaves it. Whatever the cursor is on,

@@ -69,8 +69,8 @@ public:
     }
 
     taxdata::Warnings bring_up_to_date() override { return filer_.recalculate(); }
-    void tell_brought_about(taxdata::Warnings warnings) override {
-        filer_.warnings.tell_brought_about(std::move(warnings));
+    void tell_brought_about(const taxdata::Warnings& warnings) override {
+        filer_.warnings.tell_brought_about(warnings);
     }
 
 private:

@@ -49,8 +49,8 @@ public:
     }
 
     taxdata::Warnings bring_up_to_date() override { return compute_schedules(editor_); }
-    void tell_brought_about(taxdata::Warnings warnings) override {
-        editor_.warnings.tell_brought_about(std::move(warnings));
+    void tell_brought_about(const taxdata::Warnings& warnings) override {
+        editor_.warnings.tell_brought_about(warnings);
     }
 
 private:

@@ -128,7 +128,7 @@ TEST_F(FormEngine, ARefusedNumberOrDateWaitsUnderTheCursorAndIsNeverStored) {
             type("<Del*10>" + typed + "<Enter>");
             see(complaint);
             type(" ");
-            then([&] {
+            then([&, held = held, typed = typed] {
                 EXPECT_EQ(entry.value.text(), held);
                 EXPECT_EQ(video.line(entry.row), std::string(entry.label) + " " + typed);
                 EXPECT_EQ(video.cursor().row, entry.row);
