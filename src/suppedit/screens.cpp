@@ -16,6 +16,10 @@ using entry::Verdict;
 
 constexpr std::string_view kKeys = "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc";
 
+// The warnings of the schedules' own figures. Those of Form 1040 are filer's to tell, over the page that
+// it comes back to, so that leaving tells each once.
+constexpr taxdata::Warning kScheduleWarnings[] = {taxdata::Warning::negative_entry};
+
 void show_holding_period(std::string_view finding, std::string_view advice) {
     toolkit::show_alert(
         {.area = {15, 4, 50, 4},
@@ -77,7 +81,7 @@ void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages
             report(editor);
         }
     }
-    editor.warnings.tell_standing(compute_schedules(editor));
+    editor.warnings.tell_standing_of(compute_schedules(editor), kScheduleWarnings);
 }
 
 }  // namespace

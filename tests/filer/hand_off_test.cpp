@@ -44,8 +44,8 @@ TEST_F(HandOff, TheEditorsResultComesBackToTheLineThatAskedForIt) {
     run();
 }
 
-// A warning that the schedule brings about in Form 1040 is told over the page that filer comes back to, with
-// the new line 13 on it.
+// A warning that the schedule brings about in Form 1040 is told by the editor when it comes about, and on
+// leaving, once, over the page that filer comes back to, with the new line 13 on it.
 TEST_F(HandOff, AWarningThatTheScheduleBroughtAboutIsToldOverTheNewPage) {
     constexpr std::string_view kSect179 = "now exceeds";
     taxdata::ReturnFile contents;
@@ -59,8 +59,6 @@ TEST_F(HandOff, AWarningThatTheScheduleBroughtAboutIsToldOverTheNewPage) {
     see(std::string(kSect179));
     see("FORM: SCH-D");
     type(" <Esc>");
-    see(std::string(kSect179));
-    type(" ");
     see(std::string(kSect179));
     see("( ALT F for Sch D).........?      -3000");
     see("FORM: 1040");
