@@ -80,6 +80,19 @@ TEST_F(Suppedit, RentsAndExpensesAreTotalledAsTheCursorLeavesThem) {
     run("89", "<Esc>");
 }
 
+// A refused entry goes back to what the field held; Esc takes an entry as Enter does.
+TEST_F(Suppedit, ARefusedRentNeverCountsAndEscRoundsTheOneTyped) {
+    type("<PgDn>1,250<F1>");
+    see("Not a valid number.");
+    type(" ");
+    see("Rental & Royalty Income...         0");
+    type(" ");
+    see("  3  Rents received....... 3.            __________ __________  3.          0");
+    type("100.5<Esc>");
+    EXPECT_EQ(run("89", ""), 121);
+    EXPECT_EQ(answer().sche_income.text(), "       101");
+}
+
 // A mistake is told when an entry brings it about, at the report and on leaving the schedule, and once at
 // each.
 TEST_F(Suppedit, ANegativeRentIsToldAtTheEntryAtTheReportAndOnLeaving) {
