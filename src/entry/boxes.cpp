@@ -90,6 +90,8 @@ bool written_or_reported(toolkit::WriteResult result) {
     return result == toolkit::WriteResult::written;
 }
 
+namespace {
+
 void show_warnings(const taxdata::Warnings& warnings) {
     for (const taxdata::Warning warning : warnings) {
         switch (warning) {
@@ -102,8 +104,6 @@ void show_warnings(const taxdata::Warnings& warnings) {
         }
     }
 }
-
-namespace {
 
 // What the user chose, and was told of when it came about.
 bool is_told_once(taxdata::Warning warning) {
@@ -127,21 +127,30 @@ taxdata::Warnings brought_about(const taxdata::Warnings& warnings, taxdata::Warn
 
 }  // namespace
 
-void WarningLog::show_all(taxdata::Warnings warnings) {
-    if (!just_shown_ || warnings != last_) {
-        taxdata::Warnings told_before;
-        std::ranges::copy_if(last_, std::back_inserter(told_before), is_told_once);
-        show_warnings(brought_about(warnings, told_before));
-    }
-    just_shown_ = false;
-    last_ = std::move(warnings);
+void WarningLog::tell_brought_about(taxdata::Warnings standing) {
+    told_ = brought_about(standing, last_);
+    show_warnings(told_);
+    last_ = std::move(standing);
 }
 
-void WarningLog::show_new(taxdata::Warnings warnings) {
-    const taxdata::Warnings fresh = brought_about(warnings, last_);
-    show_warnings(fresh);
-    just_shown_ = fresh == warnings && !warnings.empty();
-    last_ = std::move(warnings);
+void WarningLog::tell_standing(taxdata::Warnings standing) {
+    using enum taxdata::Warning;
+    constexpr taxdata::Warning kEveryKind[] = {negative_entry,        sect179,
+                                               farm_profit_moved,     nonfarm_profit_moved,
+                                               farm_profit_not_taxed, nonfarm_profit_not_taxed};
+    tell_standing_of(std::move(standing), kEveryKind);
+}
+
+void WarningLog::tell_standing_of(taxdata::Warnings standing, std::span<const taxdata::Warning> kinds) {
+    taxdata::Warnings not_again = told_;
+    std::ranges::copy_if(last_, std::back_inserter(not_again), is_told_once);
+    taxdata::Warnings told;
+    for (const taxdata::Warning warning : brought_about(standing, not_again)) {
+        if (std::ranges::find(kinds, warning) != kinds.end()) told.push_back(warning);
+    }
+    show_warnings(told);
+    told_.insert(told_.end(), told.begin(), told.end());
+    last_ = std::move(standing);
 }
 
 void show_invalid_number(toolkit::Attribute frame) {

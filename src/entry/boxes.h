@@ -1,6 +1,8 @@
 // The message boxes that filer and suppedit share. Each beeps and waits for a key.
 #pragma once
 
+#include <span>
+
 #include "taxdata/compute.h"
 #include "toolkit/files/files.h"
 #include "toolkit/toolkit.h"
@@ -16,21 +18,24 @@ void show_disk_error();
 // True for a file that was written; otherwise the user has been told why not.
 bool written_or_reported(toolkit::WriteResult result);
 
-void show_warnings(const taxdata::Warnings& warnings);
-
-// What the last computation of a return warned of. The report and the end of a schedule show every
-// mistake that stands; a computation after an entry shows only those that the entry brought about, so that
-// one mistake is not pointed out again at each field. Nor is it twice in a row, when the entry was left for
-// the report. A profit left untaxed beside another is no mistake: it is told of when it comes about.
-// A new return starts a new log.
+// The one place that decides which warnings of a return the user is told, and when. A computation tells
+// nothing; it hands its warnings to one of these moments:
+// - after an entry, and as a page opens, over its new figures (on a loaded return, after Schedules D and
+//   E): what the last computation did not give;
+// - at the report: all that stand;
+// - on leaving a schedule: all that stand of its kinds.
+// No key tells a warning twice: a report or the end of a schedule leaves out what the entry that led
+// there has just told, counted one by one. A profit left untaxed beside another is no mistake: it is told
+// of only when it comes about. A new or loaded return starts a new log.
 class WarningLog {
 public:
-    void show_all(taxdata::Warnings warnings);
-    void show_new(taxdata::Warnings warnings);
+    void tell_brought_about(taxdata::Warnings standing);
+    void tell_standing(taxdata::Warnings standing);
+    void tell_standing_of(taxdata::Warnings standing, std::span<const taxdata::Warning> kinds);
 
 private:
-    taxdata::Warnings last_;
-    bool just_shown_ = false;  // the last computation's warnings, by show_new
+    taxdata::Warnings last_;  // what the last computation warned of
+    taxdata::Warnings told_;  // what has been told since the last entry
 };
 
 // These two are framed in the colours of the field that they are about.

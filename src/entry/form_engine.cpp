@@ -102,13 +102,10 @@ std::optional<int> starting_stop(const Page& page, int field_no) {
     return stop ? stop : find_stop(page, static_cast<int>(page.size()) - 1, -1);
 }
 
-Key edit(const FieldDef& field) {
-    std::string text(field.value.text());
+Key edit(const FieldDef& field, std::string& text) {
     toolkit::set_cursor({field.value_col(), field.row});
     const auto mode = field.is_read_only() ? toolkit::EditMode::view_only : toolkit::EditMode::editable;
-    const Key key = toolkit::edit_field(text, field.width, 0, edit_attribute(field), mode);
-    field.value.set(text);
-    return key;
+    return toolkit::edit_field(text, field.width, 0, edit_attribute(field), mode);
 }
 
 // A number is stored as whole dollars; anything else stays as typed, for the user to correct.
@@ -123,8 +120,8 @@ bool accept_amount(const FieldDef& field) {
     return true;
 }
 
+// Every key that ends an edit has the entry judged, Esc too: what the page shows is what counts.
 Ruling judge(const FieldDef& field, PageRules& rules, Key key) {
-    if (key == Key::escape) return {Verdict::noted, ActionCode::escape};
     if (field.kind == FieldKind::amount && !accept_amount(field)) return {Verdict::refused};
     if (field.kind == FieldKind::date && !toolkit::is_valid_date_format(field.value)) {
         show_invalid_date();
@@ -154,6 +151,7 @@ std::optional<ActionCode> act_on_key(Key key, const Page& page, PageRules& rules
         case Key::up: return move_or_leave(find_stop(page, from - 1, -1), ActionCode::up, field_no);
         case Key::page_up: return ActionCode::page_up;
         case Key::page_down: return ActionCode::page_down;
+        case Key::escape: action = ActionCode::escape; break;
         case Key::f1: action = ActionCode::report; break;
         case Key::alt_c: action = ActionCode::calculator; break;
         default: action = rules.handle_key(key, page[field_no], field_no);
@@ -166,16 +164,40 @@ std::optional<ActionCode> act_on_key(Key key, const Page& page, PageRules& rules
 }
 
 // One edit of one field. The answer, if any, leaves the page.
-std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& field_no) {
-    const FieldDef& field = page[field_no];
-    const std::string before = toolkit::without_fill(field.value);
+// The record holds only what was judged, so that no refused entry reaches a figure, the saved return or
+// the paper: a refused entry gives the field back what it held before. While the cursor stays on the field,
+// what was typed, or pasted since, waits in `pending` for the user to go on with it.
+std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& field_no,
+                                      std::optional<std::string>& pending) {
+    const int visited = field_no;
+    const FieldDef& field = page[visited];
+    const std::string before(field.value.text());
 
-    const Key key = edit(field);
-    auto [verdict, action] = judge(field, rules, key);
+    std::string typed = pending.value_or(before);
+    pending.reset();
+    const Key key = edit(field, typed);
+    // Esc over a field left as it was has nothing to judge: the user is on the way out.
+    const bool passed_over = key == Key::escape && typed == toolkit::without_fill(before);
+    field.value.set(typed);
+    auto [verdict, action] = passed_over ? Ruling{Verdict::noted} : judge(field, rules, key);
+    const bool refused = verdict == Verdict::refused || verdict == Verdict::edit_again;
+    if (refused) field.value.set(before);
+    const std::string judged(field.value.text());
+
     if (!action && verdict != Verdict::edit_again) {
         action = act_on_key(key, page, rules, verdict == Verdict::refused, field_no);
     }
-    if (toolkit::without_fill(field.value) != before) rules.entry_changed(field);
+    if (!action && field_no == visited) {
+        std::string waiting(field.value.text());
+        if (refused && waiting == judged) waiting = typed;
+        if (waiting != judged) {
+            pending = std::move(waiting);
+            field.value.set(judged);
+        }
+    } else if (refused) {
+        redraw(field);
+    }
+    if (!refused && judged != toolkit::without_fill(before)) rules.entry_changed(field);
     return action;
 }
 
@@ -183,22 +205,23 @@ std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& f
 
 ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no) {
     const AttributeScope colours;
-    taxdata::Warnings warnings = rules.bring_up_to_date();
+    const taxdata::Warnings opening = rules.bring_up_to_date();
     paint_page(page, status);
-    rules.show_warnings(warnings);
+    rules.tell_brought_about(opening);
     Shown shown = shown_values(page);
 
     const std::optional<int> start = starting_stop(page, field_no);
     if (!start) return ActionCode::done;
     field_no = *start;
+    std::optional<std::string> pending;
     for (;;) {
         const int visited = field_no;
-        const std::optional<ActionCode> action = visit_field(page, rules, field_no);
-        // The field itself shows what was typed, or what the engine or the rules rewrote it to.
+        const std::optional<ActionCode> action = visit_field(page, rules, field_no, pending);
+        // The field itself shows what it holds, or the refused entry that the cursor stays on.
         shown[visited] = page[visited].value.text();
-        warnings = rules.bring_up_to_date();
+        const taxdata::Warnings after_entry = rules.bring_up_to_date();
         repaint_changed(page, shown);
-        rules.show_warnings(warnings);
+        rules.tell_brought_about(after_entry);
         if (action) return *action;
     }
 }

@@ -31,8 +31,8 @@ struct StatusLine {
 enum class Verdict {
     accepted,    // the field is redrawn and the key acted on
     noted,       // the key is acted on
-    refused,     // Enter and Down keep the cursor on the field
-    edit_again,  // the key is dropped
+    refused,     // the field holds what it held before; Enter and Down keep the cursor on it
+    edit_again,  // refused, and the key is dropped
 };
 
 struct Ruling {
@@ -44,8 +44,9 @@ class PageRules {
 public:
     virtual ~PageRules() = default;
 
-    // Judges the entry that `key` has just left, and shows the boxes that go with the judgement.
-    // Esc leaves a field unjudged, and the engine itself has turned away bad numbers and dates.
+    // Judges the entry that `key` has just left, whichever key it is, and shows the boxes that go with the
+    // judgement. The engine itself has turned away bad numbers and dates. A refused entry never stays in
+    // the record: the field gets back what it held before.
     virtual Ruling check_entry(const FieldDef& field, toolkit::Key key) = 0;
 
     // A key that the engine does not know. Without an answer the cursor stays on the field.
@@ -54,14 +55,14 @@ public:
         return std::nullopt;
     }
 
-    // The user has changed the field's text, whether or not it was judged.
+    // The field holds a new entry, which has been judged and not refused.
     virtual void entry_changed(const FieldDef& /*field*/) {}
 
-    // Brings every figure of the return level with the entries: as the page opens, and each time the
-    // cursor leaves a field. The engine then paints whatever that changed on the page, and hands back
-    // the warnings to show over it.
+    // Brings every figure of the return level with the entries, as the page opens and each time the
+    // cursor leaves a field, and tells nothing. The engine then paints whatever that changed on the page,
+    // and hands the warnings back to be told over it.
     virtual taxdata::Warnings bring_up_to_date() { return {}; }
-    virtual void show_warnings(const taxdata::Warnings& /*warnings*/) {}
+    virtual void tell_brought_about(const taxdata::Warnings& /*warnings*/) {}
 };
 
 // Runs the page in the current window, from `field_no`, until a key leaves it. Whatever the cursor is on,

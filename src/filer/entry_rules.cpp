@@ -27,6 +27,21 @@ bool several_checked(const Boxes&... boxes) {
     return (int{is_checked(boxes)} + ...) > 1;
 }
 
+// Boxes of a group of which only one may be marked. Marked both ways, a group refuses the entry that made
+// it so. One left so in a return saved long ago is pointed out at every other entry, which stands: those
+// entries cannot put it right, and refusing them would lock the whole return.
+struct Contradiction {
+    bool found = false;
+    bool about_the_entry = false;
+
+    template <typename... Boxes>
+    void look_at(SlotRef field, const Boxes&... boxes) {
+        if (!several_checked(boxes...)) return;
+        found = true;
+        about_the_entry |= field.is_one_of(boxes...);
+    }
+};
+
 bool is_stray_mark(std::string_view box) {
     return !box.empty() && box != " " && !is_checked(box);
 }
@@ -62,11 +77,13 @@ Answer check_boxes(Filer& filer, SlotRef field) {
         return {};
     }
     if (is_stray_mark(field)) return RuleCode::not_a_check_mark;
-    return when(several_checked(form.campaign_yes, form.campaign_no) ||
-                    several_checked(form.spouse_campaign_yes, form.spouse_campaign_no) ||
-                    several_checked(form.foreign_account_yes, form.foreign_account_no) ||
-                    several_checked(form.foreign_trust_yes, form.foreign_trust_no),
-                RuleCode::yes_and_no);
+    Contradiction yes_and_no;
+    yes_and_no.look_at(field, form.campaign_yes, form.campaign_no);
+    yes_and_no.look_at(field, form.spouse_campaign_yes, form.spouse_campaign_no);
+    yes_and_no.look_at(field, form.foreign_account_yes, form.foreign_account_no);
+    yes_and_no.look_at(field, form.foreign_trust_yes, form.foreign_trust_no);
+    if (yes_and_no.about_the_entry) return RuleCode::yes_and_no;
+    return when(yes_and_no.found, RuleCode::yes_and_no_standing);
 }
 
 Answer filing_status(Filer& filer, SlotRef field) {
@@ -135,19 +152,23 @@ Answer social_security_benefits(Filer& filer, SlotRef field) {
 }
 
 // Whatever the field: a contradiction on Schedule C is pointed out until it is put right.
-Answer schedule_c_answers(Filer& filer, SlotRef /*field*/) {
+Answer schedule_c_answers(Filer& filer, SlotRef field) {
     const taxdata::ScheduleCRecord& c = filer.tax_return.schedule_c;
-    if (several_checked(c.valuation_change_yes, c.valuation_change_no) ||
-        several_checked(c.participated_yes, c.participated_no) ||
-        several_checked(c.other_vehicle_yes, c.other_vehicle_no) ||
-        several_checked(c.off_duty_use_yes, c.off_duty_use_no) ||
-        several_checked(c.evidence_yes, c.evidence_no) ||
-        several_checked(c.evidence_written_yes, c.evidence_written_no)) {
-        return RuleCode::yes_and_no;
-    }
-    return when(several_checked(c.method_cash, c.method_accrual, c.method_other) ||
-                    several_checked(c.inventory_cost, c.inventory_lcm, c.method_other, c.inventory_not_apply),
-                RuleCode::two_methods);
+    Contradiction yes_and_no;
+    yes_and_no.look_at(field, c.valuation_change_yes, c.valuation_change_no);
+    yes_and_no.look_at(field, c.participated_yes, c.participated_no);
+    yes_and_no.look_at(field, c.other_vehicle_yes, c.other_vehicle_no);
+    yes_and_no.look_at(field, c.off_duty_use_yes, c.off_duty_use_no);
+    yes_and_no.look_at(field, c.evidence_yes, c.evidence_no);
+    yes_and_no.look_at(field, c.evidence_written_yes, c.evidence_written_no);
+    Contradiction methods;
+    methods.look_at(field, c.method_cash, c.method_accrual, c.method_other);
+    methods.look_at(field, c.inventory_cost, c.inventory_lcm, c.method_other, c.inventory_not_apply);
+
+    if (yes_and_no.about_the_entry) return RuleCode::yes_and_no;
+    if (methods.about_the_entry) return RuleCode::two_methods;
+    if (yes_and_no.found) return RuleCode::yes_and_no_standing;
+    return when(methods.found, RuleCode::two_methods_standing);
 }
 
 Answer schedule_se_number(Filer& filer, SlotRef field) {

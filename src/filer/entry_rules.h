@@ -13,6 +13,8 @@ enum class RuleCode {
     job_expense_notice = 5,
     eic_may_apply = 6,
     no_eic_when_separate = 9,
+    yes_and_no_standing = 206,  // the boxes of another entry, marked both ways before
+    two_methods_standing = 211,
 
     // The entry stands, and calls for a worksheet
     dependent_worksheet = 100,
@@ -30,7 +32,8 @@ enum class RuleCode {
     two_methods = 111,
 };
 
-// Tests the field just left against the rest of the return, and brings up to date the totals that it ends.
+// Tests the field just left against the rest of the return. It figures no total: the form engine
+// recalculates the whole return after every entry.
 [[nodiscard]] RuleCode check_form_field(Filer& filer, toolkit::SlotRef field);
 
 }  // namespace filer

@@ -1,5 +1,7 @@
 #include "filer/file_dialogs.h"
 
+#include <tuple>
+
 #include "taxdata/compute.h"
 #include "taxdata/reset.h"
 #include "taxdata/return_file.h"
@@ -83,15 +85,14 @@ bool load_return_dialog(Filer& filer) {
         return false;
     }
     filer.name_return(*name);
+    // The page that the return opens on tells all that it warns of.
     filer.warnings = {};
-    filer.recalculate();
     return true;
 }
 
 void new_return(Filer& filer) {
     if (!taxdata::clear_return(filer.machine.disk, filer.tax_return)) return entry::show_disk_error();
-    filer.warnings = {};
-    filer.recalculate();
+    std::ignore = filer.recalculate();  // an empty return warns of nothing
     taxdata::compute_schedule_eic(filer.form());
     filer.name_return(kNewReturnName);
 }

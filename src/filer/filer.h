@@ -21,7 +21,8 @@ struct Filer {
     Filer& operator=(const Filer&) = delete;
 
     taxdata::Form1040Record& form() { return tax_return.form; }
-    void recalculate() { warnings.show_all(taxdata::recalculate_return(tax_return)); }
+    // Brings every figure level with the entries, and tells nothing: `warnings` tells when the time comes.
+    [[nodiscard]] taxdata::Warnings recalculate() { return taxdata::recalculate_return(tax_return); }
     void name_return(std::string_view file_name) { form().file_name.set(file_name); }
 
     // The record that goes to another program says where the user was.

@@ -65,7 +65,6 @@ void hand_off(Filer& filer, entry::ActionCode schedule_code) {
         entry::show_disk_error();
     }
     toolkit::delete_file(disk, kHandoffFile);
-    filer.recalculate();
 }
 
 }  // namespace filer

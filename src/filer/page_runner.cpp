@@ -13,9 +13,9 @@ using entry::Ruling;
 using entry::Verdict;
 using toolkit::Key;
 
-// Going back up past a line is no reason to open its worksheet.
+// Going back up past a line, or leaving the page, is no reason to open its worksheet.
 Ruling worksheet_ruling(ActionCode worksheet, Key key) {
-    if (key == Key::up) return {Verdict::noted};
+    if (key == Key::up || key == Key::escape) return {Verdict::noted};
     return {Verdict::noted, worksheet};
 }
 
@@ -38,7 +38,9 @@ public:
             case RuleCode::medical_notice:
             case RuleCode::job_expense_notice:
             case RuleCode::eic_may_apply:
-            case RuleCode::no_eic_when_separate: return {Verdict::noted};
+            case RuleCode::no_eic_when_separate:
+            case RuleCode::yes_and_no_standing:
+            case RuleCode::two_methods_standing: return {Verdict::noted};
             case RuleCode::dependent_worksheet: return worksheet_ruling(ActionCode::dependent_worksheet, key);
             case RuleCode::social_security_worksheet:
                 return worksheet_ruling(ActionCode::social_security_worksheet, key);
@@ -66,8 +68,10 @@ public:
             form.eic_wages.set(form.wages);
     }
 
-    taxdata::Warnings bring_up_to_date() override { return taxdata::recalculate_return(filer_.tax_return); }
-    void show_warnings(const taxdata::Warnings& warnings) override { filer_.warnings.show_new(warnings); }
+    taxdata::Warnings bring_up_to_date() override { return filer_.recalculate(); }
+    void tell_brought_about(const taxdata::Warnings& warnings) override {
+        filer_.warnings.tell_brought_about(warnings);
+    }
 
 private:
     [[nodiscard]] ActionCode help_for_line(int field_no) const {

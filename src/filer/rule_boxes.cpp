@@ -1,5 +1,7 @@
 #include "filer/rule_boxes.h"
 
+#include <tuple>
+
 namespace filer {
 namespace {
 
@@ -94,8 +96,10 @@ constexpr MessageBox job_expense_box(std::string_view amount) {
 
 // clang-format on
 
+// Each notice shows a figure that the entry has just changed. Its warnings are told after the notice, as
+// for any entry.
 void show_medical_notice(Filer& filer) {
-    filer.recalculate();
+    std::ignore = filer.recalculate();
     const taxdata::Form1040Record& form = filer.form();
     const toolkit::MessageWindow notice(medical_box(form.scha_medical_deductible));
     toolkit::wait_for_key();
@@ -105,7 +109,7 @@ void show_medical_notice(Filer& filer) {
 }
 
 void show_job_expense_notice(Filer& filer) {
-    filer.recalculate();
+    std::ignore = filer.recalculate();
     toolkit::show_message_box(job_expense_box(filer.form().scha_misc_deductible));
 }
 
@@ -122,9 +126,11 @@ void show_rule_box(Filer& filer, RuleCode code, toolkit::Attribute field_colours
         case RuleCode::not_a_check_mark: toolkit::show_alert(kNotACheckMark); break;
         case RuleCode::no_spouse_exemption: toolkit::show_alert(kNoSpouseExemption); break;
         case RuleCode::two_statuses: toolkit::show_alert(kTwoStatuses); break;
-        case RuleCode::yes_and_no: entry::show_yes_and_no(); break;
+        case RuleCode::yes_and_no:
+        case RuleCode::yes_and_no_standing: entry::show_yes_and_no(); break;
         case RuleCode::invalid_ssn: entry::show_invalid_ssn(field_colours); break;
-        case RuleCode::two_methods: entry::show_two_methods(); break;
+        case RuleCode::two_methods:
+        case RuleCode::two_methods_standing: entry::show_two_methods(); break;
         default: break;
     }
 }

@@ -24,7 +24,15 @@ struct Screen {
     // On the long schedules, going back lands on the last field of a page, and a key that does nothing
     // leaves the cursor where it is. Elsewhere both start the page from the top.
     bool keeps_place = false;
+
+    // The warnings of this schedule's own figures, which stand until its entries are put right.
+    std::span<const taxdata::Warning> holds;
 };
+
+using enum taxdata::Warning;
+constexpr taxdata::Warning kScheduleCWarnings[] = {negative_entry};
+constexpr taxdata::Warning kScheduleSEWarnings[] = {farm_profit_moved, nonfarm_profit_moved,
+                                                    farm_profit_not_taxed, nonfarm_profit_not_taxed};
 
 // False for an action that means nothing on this screen.
 bool act_on(Filer& filer, const Screen& screen, ActionCode action) {
@@ -35,7 +43,6 @@ bool act_on(Filer& filer, const Screen& screen, ActionCode action) {
     } else if (action == ActionCode::line_help && screen.help == Help::lines) {
         show_line_help(filer);
     } else if (action == ActionCode::help_menu && screen.help == Help::menu) {
-        filer.recalculate();
         schedule_help_menu(filer);
     } else {
         return false;
@@ -57,7 +64,7 @@ void run_screen(Filer& filer, const Screen& screen, int first_page = 0) {
             place.field_no = entry::PAGE_START_FIRST;
         }
     }
-    filer.recalculate();
+    filer.warnings.tell_standing_of(filer.recalculate(), screen.holds);
 }
 
 }  // namespace
@@ -82,14 +89,18 @@ void schedule_c_screen(Filer& filer) {
     run_screen(filer, {.pages = schedule_c_pages(schedule),
                        .keys = kKeysWithHelp,
                        .help = Help::menu,
-                       .keeps_place = true});
+                       .keeps_place = true,
+                       .holds = kScheduleCWarnings});
 }
 
 void schedule_se_screen(Filer& filer) {
     taxdata::ScheduleSERecord& schedule = filer.tax_return.schedule_se;
     filer.tax_return.schedule_se_present = true;
     filer.form_name = "Sch SE";
-    run_screen(filer, {.pages = schedule_se_pages(schedule), .keys = kKeysWithHelp, .keeps_place = true});
+    run_screen(filer, {.pages = schedule_se_pages(schedule),
+                       .keys = kKeysWithHelp,
+                       .keeps_place = true,
+                       .holds = kScheduleSEWarnings});
 }
 
 void schedule_eic_screen(Filer& filer) {

@@ -1,5 +1,5 @@
 // The schedules and worksheets that filer edits itself. Each runs until the user leaves it, and then
-// recalculates the return.
+// tells the warnings that stand on its own figures.
 #pragma once
 
 #include "filer/filer.h"

@@ -59,12 +59,6 @@ void open_for_entry(Filer& filer, void (*worksheet)(Filer&), std::string_view fo
     ++filer.place.field_no;
 }
 
-// The menu saves and prints the figures of Form 1040, and these forms show some of them.
-bool needs_current_figures(ActionCode action) {
-    return action == ActionCode::main_menu || action == ActionCode::schedule_a ||
-           action == ActionCode::schedule_eic || action == ActionCode::ira_worksheet;
-}
-
 void dispatch(Filer& filer, ActionCode action) {
     switch (action) {
         case ActionCode::report: return show_tax_report(filer);
@@ -113,7 +107,6 @@ void shell_loop(Filer& filer) {
         if (const int step = entry::page_step(action)) {
             place = entry::turn_page(place, step, filer.pages.size(), entry::PAGE_START_FIRST);
         } else {
-            if (needs_current_figures(action)) filer.recalculate();
             dispatch(filer, action);
         }
     }

@@ -5,7 +5,7 @@
 namespace filer {
 
 void show_tax_report(Filer& filer) {
-    filer.recalculate();
+    filer.warnings.tell_standing(filer.recalculate());
     const taxdata::Form1040Record& form = filer.form();
     // clang-format off
     entry::show_report(form, {

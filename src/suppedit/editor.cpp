@@ -16,8 +16,4 @@ taxdata::Warnings compute_schedules(Editor& editor) {
     return warnings;
 }
 
-void recalculate_schedules(Editor& editor) {
-    editor.warnings.show_all(compute_schedules(editor));
-}
-
 }  // namespace suppedit

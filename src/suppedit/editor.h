@@ -21,10 +21,7 @@ struct Editor {
     entry::WarningLog warnings;
 };
 
-// The active schedule, and then Form 1040 with its new line 13 or 18. Nothing is shown.
+// The active schedule, and then Form 1040 with its new line 13 or 18. Nothing is shown: `warnings` tells.
 [[nodiscard]] taxdata::Warnings compute_schedules(Editor& editor);
-
-// The same, and every warning is shown.
-void recalculate_schedules(Editor& editor);
 
 }  // namespace suppedit

@@ -12,6 +12,10 @@ enum class CheckCode {
     held_long_term = 84,
     held_short_term = 85,
 
+    // The boxes of another entry, marked both ways before: pointed out, and the entry stands
+    yes_and_no_standing = 206,
+    two_methods_standing = 211,
+
     // Refusals
     yes_and_no = 106,
     invalid_ssn = 110,

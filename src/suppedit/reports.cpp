@@ -7,7 +7,7 @@ namespace suppedit {
 // clang-format off
 
 void show_schedule_d_report(Editor& editor) {
-    recalculate_schedules(editor);
+    editor.warnings.tell_standing(compute_schedules(editor));
     const taxdata::ScheduleDRecord& schedule = editor.schedule_d;
     entry::show_report(editor.form, {
         .headings = {{{52, 1}, "SCH D CAPITAL GAINS"}},
@@ -20,7 +20,7 @@ void show_schedule_d_report(Editor& editor) {
 }
 
 void show_schedule_e_report(Editor& editor) {
-    recalculate_schedules(editor);
+    editor.warnings.tell_standing(compute_schedules(editor));
     const taxdata::ScheduleERecord& schedule = editor.schedule_e;
     entry::show_report(editor.form, {
         .title_col = 2,

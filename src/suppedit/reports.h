@@ -1,4 +1,5 @@
-// F1: the schedule's totals beside the results of Form 1040. Both recalculate first.
+// F1: the schedule's totals beside the results of Form 1040. Both recalculate first, and tell every warning
+// that stands.
 #pragma once
 
 #include "suppedit/editor.h"

@@ -16,6 +16,10 @@ using entry::Verdict;
 
 constexpr std::string_view kKeys = "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc";
 
+// The warnings of the schedules' own figures. Those of Form 1040 are filer's to tell, over the page that
+// it comes back to, so that leaving tells each once.
+constexpr taxdata::Warning kScheduleWarnings[] = {taxdata::Warning::negative_entry};
+
 void show_holding_period(std::string_view finding, std::string_view advice) {
     toolkit::show_alert(
         {.area = {15, 4, 50, 4},
@@ -37,6 +41,8 @@ public:
                                     "   Enter short term gains & losses in Part I.");
                 return {Verdict::noted};
             case CheckCode::yes_and_no: entry::show_yes_and_no(); return {Verdict::refused};
+            case CheckCode::yes_and_no_standing: entry::show_yes_and_no(); return {Verdict::noted};
+            case CheckCode::two_methods_standing: entry::show_two_methods(); return {Verdict::noted};
             case CheckCode::invalid_ssn:
                 entry::show_invalid_ssn(entry::edit_attribute(field));
                 return {Verdict::refused};
@@ -47,7 +53,9 @@ public:
     }
 
     taxdata::Warnings bring_up_to_date() override { return compute_schedules(editor_); }
-    void show_warnings(const taxdata::Warnings& warnings) override { editor_.warnings.show_new(warnings); }
+    void tell_brought_about(const taxdata::Warnings& warnings) override {
+        editor_.warnings.tell_brought_about(warnings);
+    }
 
 private:
     Editor& editor_;
@@ -73,7 +81,7 @@ void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages
             report(editor);
         }
     }
-    recalculate_schedules(editor);
+    editor.warnings.tell_standing_of(compute_schedules(editor), kScheduleWarnings);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The page loops of Schedules D and E. Each runs until Esc, and then recalculates.
+// The page loops of Schedules D and E. Each runs until Esc, and then tells the warnings that stand on the
+// schedule's own figures.
 #pragma once
 
 #include "suppedit/editor.h"

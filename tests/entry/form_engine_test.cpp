@@ -59,11 +59,15 @@ TEST_F(FormEngine, ColoursComeFromEachEntryOrFromTheMonochromeScreen) {
     // heading, label, field being edited, other field, display item, computed label, status line
     const std::initializer_list<toolkit::Position> places = {{1, 1}, {1, 2}, {6, 2}, {7, 3},
                                                              {3, 4}, {1, 6}, {2, 25}};
+    then([&] {
+        EXPECT_THAT(attributes_at(places), testing::ElementsAre(0x0F, 0x20, 0x70, 0x0F, 0x70, 0x30, 0x02));
+    });
     run("<Esc>");
-    EXPECT_THAT(attributes_at(places), testing::ElementsAre(0x0F, 0x20, 0x70, 0x0F, 0x70, 0x30, 0x02));
     video.set_mode(platform::VideoMode::monochrome);
+    then([&] {
+        EXPECT_THAT(attributes_at(places), testing::ElementsAre(0x0F, 0x07, 0x70, 0x0F, 0x70, 0x07, 0x70));
+    });
     run("<Esc>");
-    EXPECT_THAT(attributes_at(places), testing::ElementsAre(0x0F, 0x07, 0x70, 0x0F, 0x70, 0x07, 0x70));
 }
 
 TEST_F(FormEngine, TheCursorVisitsStopsOnlyAndNeverLeavesTheTable) {
@@ -90,47 +94,69 @@ TEST_F(FormEngine, TheCursorVisitsStopsOnlyAndNeverLeavesTheTable) {
     EXPECT_EQ(total.text(), "        42");
 }
 
-TEST_F(FormEngine, AmountsAreStoredAsWholeDollars) {
+TEST_F(FormEngine, AmountsAreStoredAsWholeDollarsWhateverKeyLeavesThem) {
     const std::pair<std::string, const char*> cases[] = {
         {"12.50", "        13"}, {"12.49", "        12"},     {"-7.6", "        -8"}, {"", ""},
-        {"  ", "         0"},    {"-16777216", " -16777216"},
+        {"  ", "         0"},    {"-16777216", " -16777216"}, {"100.5", "       101"},
     };
-    for (const auto& [typed, stored] : cases) {
-        wages.clear();
-        field_no = 2;
-        run(typed + "<PgDn>");
-        EXPECT_EQ(wages.text(), stored) << typed;
+    for (const char* key : {"<PgDn>", "<Esc>", "<F1>"}) {
+        for (const auto& [typed, stored] : cases) {
+            wages.clear();
+            field_no = 2;
+            run(typed + key);
+            EXPECT_EQ(wages.text(), stored) << typed << key;
+            if (*stored) {
+                EXPECT_EQ(video.line(3), std::string("Wages ") + stored) << typed << key;
+            }
+        }
     }
 }
 
-TEST_F(FormEngine, ABadNumberOrDateStaysAsTypedUnderTheCursor) {
-    const std::tuple<int, std::string, const char*> cases[] = {
-        {2, "1,250", "Not a valid number."},
-        {2, "2147483648", "Not a valid number."},
-        {4, "1.2.93", "Invalid date: number-number-number"},
+// A refused entry never reaches the record. While the cursor stays, the user corrects what was typed;
+// any other way out of the field puts back what it held, and shows it.
+TEST_F(FormEngine, ARefusedNumberOrDateWaitsUnderTheCursorAndIsNeverStored) {
+    const std::tuple<int, const char*, std::string, const char*> cases[] = {
+        {2, "       500", "1,250", "Not a valid number."},
+        {2, "       500", "2147483648", "Not a valid number."},
+        {4, "1/2/93", "1.2.93", "Invalid date: number-number-number"},
     };
-    for (const auto& [field, typed, complaint] : cases) {
+    for (const auto& [field, held, typed, complaint] : cases) {
+        const FieldDef& entry = page[field];
+        entry.value.set(held);
         field_no = field;
-        page[field].value.clear();
-        type(typed + "<Enter>");
-        see(complaint);
-        run("<Down><Esc>");
-        EXPECT_EQ(field_no, field);
-        EXPECT_EQ(page[field].value.text(), typed);
+        for (const char* leaving : {"<PgDn>", "<Esc>", "<F1>"}) {
+            type("<Del*10>" + typed + "<Enter>");
+            see(complaint);
+            type(" ");
+            then([&, held = held, typed = typed] {
+                EXPECT_EQ(entry.value.text(), held);
+                EXPECT_EQ(video.line(entry.row), std::string(entry.label) + " " + typed);
+                EXPECT_EQ(video.cursor().row, entry.row);
+            });
+            type(leaving);
+            see(complaint);
+            run(" ");
+            EXPECT_EQ(entry.value.text(), held) << typed << leaving;
+            EXPECT_EQ(video.line(entry.row), std::string(entry.label) + " " + held) << typed << leaving;
+            field_no = field;
+        }
     }
-    EXPECT_EQ(console.beeps, 3);
+    EXPECT_EQ(console.beeps, 18);
     EXPECT_EQ(entries_checked, 0);
 }
 
 TEST_F(FormEngine, AfterARefusalOtherKeysStayOnTheFieldOrInsideTheTable) {
     run("bad<F4>good<Esc>");
     EXPECT_EQ(name.text(), "good");
-    EXPECT_EQ(entries_checked, 1) << "Esc leaves a field unchecked";
+    EXPECT_EQ(entries_checked, 2) << "Esc leaves a changed field judged";
 
     name.set("bad");
     EXPECT_EQ(run("<F1>"), ActionCode::report);
     EXPECT_EQ(field_no, 0);
     EXPECT_EQ(run("<Up>"), ActionCode::up);
+    name.set("ok");
+    EXPECT_EQ(run("bad<Up>"), ActionCode::up);
+    EXPECT_EQ(name.text(), "ok");
 }
 
 // Stands in for a program's recalculation: the total is twice the wages, and the carried amount half.

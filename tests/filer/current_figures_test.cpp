@@ -33,9 +33,25 @@ taxdata::ReturnFile ann_lee() {
     return file;
 }
 
+// The full return with more wages, interest, medical expenses and business receipts, and the figures of
+// before: only a recalculation brings them level with the entries.
+taxdata::ReturnFile out_of_date_return() {
+    taxdata::ReturnFile file = testing_support::every_schedule_return();
+    const auto add = [](toolkit::Amount& line, int dollars) {
+        put(line, static_cast<long long>(toolkit::read_amount(line)) + dollars);
+    };
+    add(file.form.wages, 1'000);
+    add(file.form.schb_interest1, 100);
+    add(file.form.scha_medical, 100);
+    add(file.schedule_c.value().gross_receipts, 1'000);
+    return file;
+}
+
 TEST_F(CurrentFigures, EveryPageOfAFullReturnIsUpToDateAsItOpens) {
-    start_with(testing_support::every_schedule_return());
+    // Loaded before each page, whose place it keeps, so that the page opens on figures out of date.
+    const taxdata::ReturnFile loaded = out_of_date_return();
     for (int page = 0; page < 7; ++page) {
+        start_with(loaded);
         see_nothing_left_to_figure();
         type("<PgDn>");
     }
@@ -50,6 +66,7 @@ TEST_F(CurrentFigures, EveryPageOfAFullReturnIsUpToDateAsItOpens) {
                                       {"ws", 1},
                                       {"wh", 1},
                                       {"wi", 2}}) {
+        start_with(loaded);
         type(std::string("<Alt+M>") + keys);
         for (int page = 0; page < pages; ++page) {
             see_nothing_left_to_figure();
@@ -84,6 +101,17 @@ TEST_F(CurrentFigures, AnEntryOnAnyPageReachesTheRefundOnTheLast) {
         see_nothing_left_to_figure();
     }
     run();
+}
+
+// The notice comes before the recalculation after the entry, and shows the allowance with the entry in it.
+TEST_F(CurrentFigures, TheJobExpenseNoticeCountsTheEntryThatBroughtItUp) {
+    type("<PgDn*2>30000<Enter><Alt+M>fa<PgDn><Down*5>1000<Enter*6>500<Enter>");
+    // 1,500 of expenses less 2% of 30,000; without the last entry, 400.
+    see("ALLOWABLE DEDUCTION for most job");
+    then([&] { EXPECT_EQ(video.text_at(32, 6, 10), "       900"); });
+    type(" <F1>");
+    see("Allowable job expenses...        900");
+    run(" <Esc>");
 }
 
 TEST_F(CurrentFigures, TheIraWorksheetFollowsEachAnswer) {

@@ -42,7 +42,8 @@ TEST_F(EntryRules, JudgeAnEntryAgainstTheRestOfTheReturn) {
         {{{form.exempt_self, "y"}}, not_a_check_mark},
         {{{form.exempt_self, " "}}, accepted},
         {{{form.status_head, "y"}}, not_a_check_mark},
-        {{{form.campaign_yes, "x"}, {form.campaign_no, "X"}, {form.exempt_self, ""}}, yes_and_no},
+        {{{form.campaign_yes, "x"}, {form.campaign_no, "X"}}, yes_and_no},
+        {{{form.campaign_yes, "x"}, {form.campaign_no, "X"}, {form.exempt_self, ""}}, yes_and_no_standing},
         {{{form.status_single, "x"}, {form.status_widow, "x"}}, two_statuses},
         {{{form.status_single, "x"}, {form.status_joint, "x"}, {form.status_widow, ""}}, accepted},
         {{{form.status_single, "x"}, {form.exempt_spouse, "x"}}, no_spouse_exemption},
@@ -57,8 +58,11 @@ TEST_F(EntryRules, JudgeAnEntryAgainstTheRestOfTheReturn) {
         {{{marks.health_insurance_worksheet_mark, "x"}, {form.business_income, "1"}}, accepted},
         {{{form.status_joint, "x"}, {form.social_security, "8000"}}, accepted},
         {{{form.status_separate, "x"}, {form.social_security, "8000"}}, social_security_worksheet},
-        {{{c.evidence_yes, "x"}, {c.evidence_no, "x"}, {form.wages, "1"}}, yes_and_no},
+        {{{c.evidence_yes, "x"}, {c.evidence_no, "x"}}, yes_and_no},
+        {{{c.evidence_yes, "x"}, {c.evidence_no, "x"}, {form.wages, "1"}}, yes_and_no_standing},
         {{{c.method_cash, "x"}, {c.method_accrual, "x"}}, two_methods},
+        {{{c.method_cash, "x"}, {c.method_accrual, "x"}, {c.evidence_no, "x"}}, two_methods_standing},
+        {{{c.evidence_yes, "x"}, {c.evidence_no, "x"}, {c.method_cash, "x"}, {c.method_other, "x"}}, two_methods},
         {{{c.inventory_lcm, "x"}, {c.method_other, "x"}}, two_methods},
     };
     // clang-format on

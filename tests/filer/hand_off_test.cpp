@@ -112,6 +112,28 @@ TEST_F(HandOff, TheEditorsResultComesBackToTheLineThatAskedForIt) {
     run();
 }
 
+// A warning that the schedule brings about in Form 1040 is told by the editor when it comes about, and on
+// leaving, once, over the page that filer comes back to, with the new line 13 on it.
+TEST_F(HandOff, AWarningThatTheScheduleBroughtAboutIsToldOverTheNewPage) {
+    constexpr std::string_view kSect179 = "now exceeds";
+    taxdata::ReturnFile contents;
+    contents.form.status_single.set("x");
+    contents.form.exempt_self.set("x");
+    testing_support::put(contents.form.wages, 10'000);
+    testing_support::put(contents.form.schc_sect179, 1'000);
+    start_with(contents);
+    // A loss of 3,000 leaves a taxable income of 950, below the Section 179 expense.
+    type(std::string(kToLine13) + "<Alt+F><Down*5>1000<Enter>4000<Enter>");
+    see(std::string(kSect179));
+    see("FORM: SCH-D");
+    type(" <Esc>");
+    see(std::string(kSect179));
+    see("( ALT F for Sch D).........?      -3000");
+    see("FORM: 1040");
+    see_no("SWITCHING");
+    run(" ");
+}
+
 TEST_F(HandOff, AnEditThatChangesNoFigureIsKeptToo) {
     type("<Alt+M>fd<Esc><Alt+M>fd<Down*2>Shares<Esc>");
     save_as("A");

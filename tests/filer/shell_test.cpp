@@ -135,6 +135,32 @@ TEST_F(Shell, TheReportsScheduleBFiguresAreTheTaxableOnes) {
     run(" ");
 }
 
+// Whatever key leaves a refused entry, the return, the report and the saved file hold what the field held
+// before, and the page shows that. Esc takes an entry as Enter does.
+TEST_F(Shell, ARefusedEntryNeverCounts) {
+    type("<Down*15>x<PgDn>x<Down>x<PgDn>");
+    see("Can't claim exemption for spouse");
+    type(" <PgUp>");
+    then([&] { EXPECT_EQ(video.line(4), " b [ _ ] Spouse"); });
+    type("<PgDn>30000<Down*5>1,250<PgDn>");
+    see("Not a valid number.");
+    type(" <PgUp>");
+    see("11  Alimony received.............................................? __________");
+    type("<F1>");
+    see("Exemption Amount..........       2350");
+    see("INCOME TAX................       3840");
+    type(" <Down*4>100.5<Esc>");
+    see("EXIT TO DOS<Y/N>?");
+    see("10  Taxable refunds of state & local income taxes................?        101");
+    type("n");
+    save_as("REFUSED");
+    run();
+    const taxdata::Form1040Record form = saved("REFUSED").form;
+    EXPECT_EQ(form.exempt_spouse.text(), "_");
+    EXPECT_EQ(form.alimony_received.text(), "__________");
+    EXPECT_EQ(form.state_refunds.text(), "       101");
+}
+
 TEST_F(Shell, LeavingLine56WithoutACreditPointsToScheduleEic) {
     // Head of household with a child and wages of 15,000.
     type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>15000<Enter><PgDn*4><Down*3><Enter>");
@@ -199,18 +225,65 @@ TEST_F(Shell, TheCalculatorComesBackToARefusedSumSoThatPastingSparesTheLineAbove
     run();
 }
 
-TEST_F(Shell, AFormChosenFromTheMenuDoesNotRepeatTheMenusWarning) {
+constexpr std::string_view kNegativeEntry = "A negative number has been entered";
+
+// A standing mistake is told when an entry brings it about, at the report and on leaving its schedule: not
+// before a notice, a menu or a worksheet that has nothing to do with it.
+TEST_F(Shell, AStandingMistakeIsToldWhereItComesAboutAtTheReportAndOnLeavingItsSchedule) {
     type("<Alt+M>fc<PgDn*2>-5<Enter>");
-    see("A negative number has been entered");
-    type(" <Enter>");
-    see_no("A negative number has been entered");
-    type("<Esc>");
-    see("A negative number has been entered");
+    see(std::string(kNegativeEntry));
+    type(" <Enter><Alt+H>");
+    see("Active keys         (program help)");
+    see_no(std::string(kNegativeEntry));
+    type("q<Esc>");
+    see(std::string(kNegativeEntry));
     type(" <Alt+M>");
-    see("A negative number has been entered");
-    type(" fa");
-    see("ITEMIZED DEDUCTIONS");
-    run("<Esc> ");
+    see("Load a file");
+    see_no(std::string(kNegativeEntry));
+    type("fa1000<Enter>");
+    see("ALLOWABLE DEDUCTION for medical");
+    see_no(std::string(kNegativeEntry));
+    type(" <Esc><Alt+M>wd");
+    see("Disability income received");
+    see_no(std::string(kNegativeEntry));
+    type("<Esc>");
+    see("FORM: 1040");
+    see_no(std::string(kNegativeEntry));
+    type("<F1>");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see("1993 FEDERAL INCOME TAX REPORT");
+    run(" ");
+}
+
+// A loaded return tells its mistakes over its own first page. With one standing and another brought about,
+// the report tells the standing one only, and leaving the schedule tells both.
+TEST_F(Shell, ALoadedReturnTellsOverItsOwnPageAndOneKeyTellsEachMistakeOnce) {
+    taxdata::ReturnFile contents{.schedule_c = taxdata::ScheduleCRecord{}};
+    contents.schedule_c->inventory_begin.set("-5");
+    type("<Down*3>Ann<Enter>");
+    start_with(contents);
+    see(std::string(kNegativeEntry));
+    see("FORM: 1040   FILE: START.R93");
+    see_no("Ann");
+    int beeps = 0;
+    type(" <Alt+M>fc<PgDn*2>");
+    then([&] { beeps = console.beeps; });
+    type("-5<F1>");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see("1993 FEDERAL INCOME TAX REPORT");
+    then([&] { EXPECT_EQ(console.beeps, beeps + 2); });
+    type(" <Esc>");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see(std::string(kNegativeEntry));
+    type(" ");
+    see("FORM: 1040");
+    then([&] { EXPECT_EQ(console.beeps, beeps + 4); });
+    run();
 }
 
 TEST_F(Shell, AWarningOfAnEntryLeftForTheReportIsNotRepeatedAtOnce) {

@@ -1,5 +1,6 @@
 // Any bytes as a saved return: it is refused, or it loads, computes, shows, saves and prints.
 #include <algorithm>
+#include <tuple>
 
 #include "filer/page_runner.h"
 #include "filer/screens.h"
@@ -75,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (taxdata::load_return_file(fakes.disk, filer.tax_return, "A.R93") != toolkit::WriteResult::written)
         return 0;
 
-    filer.recalculate();
+    std::ignore = filer.recalculate();
     const std::string once = save(filer, "B.R93");
-    filer.recalculate();
+    std::ignore = filer.recalculate();
     require(save(filer, "B.R93") == once, "recalculating again changes nothing");
 
     save(filer, taxdata::kPrintFile);

@@ -76,7 +76,10 @@ TEST_F(Suppedit, AnAmountThatTheReturnCannotCountToTheDollarIsNotAValidNumber) {
 }
 
 TEST_F(Suppedit, RentsAndExpensesAreTotalledAsTheCursorLeavesThem) {
-    type("<PgDn>12000<Enter*8>3000<Enter>");
+    type("<PgDn>12000<Enter>");
+    // The total of line 3 stands beyond the cursor, which has not passed it yet.
+    then([&] { EXPECT_THAT(video.line(2), testing::EndsWith(" 3.      12000")); });
+    type("<Enter*7>3000<Enter>");
     for (int page = 1; page <= 8; ++page) {
         see_nothing_left_to_figure("SCH E SUPPLEMENTAL REPORT");
         type("<PgDn>");
@@ -84,6 +87,40 @@ TEST_F(Suppedit, RentsAndExpensesAreTotalledAsTheCursorLeavesThem) {
     type("<PgDn*2>");
     see("  26 Combine amounts on lines 24 and 25.NET INCOME OR LOSS.....26.       9000");
     run("89", "<Esc>");
+}
+
+// A refused entry goes back to what the field held; Esc takes an entry as Enter does.
+TEST_F(Suppedit, ARefusedRentNeverCountsAndEscRoundsTheOneTyped) {
+    type("<PgDn>1,250<F1>");
+    see("Not a valid number.");
+    type(" ");
+    see("Rental & Royalty Income...         0");
+    type(" ");
+    see("  3  Rents received....... 3.            __________ __________  3.          0");
+    type("100.5<Esc>");
+    EXPECT_EQ(run("89", ""), 121);
+    EXPECT_EQ(answer().sche_income.text(), "       101");
+}
+
+// A mistake is told when an entry brings it about, at the report and on leaving the schedule, and once at
+// each.
+TEST_F(Suppedit, ANegativeRentIsToldAtTheEntryAtTheReportAndOnLeaving) {
+    const std::string negative_entry = "A negative number has been entered";
+    type("<PgDn>-5<Enter>");
+    see(negative_entry);
+    type(" <Enter>");
+    see_no(negative_entry);
+    type("<F1>");
+    see(negative_entry);
+    type(" ");
+    see("SCH E SUPPLEMENTAL REPORT");
+    type(" <Enter*2>-6<Esc>");  // a negative royalty beside it
+    see(negative_entry);
+    type(" ");
+    see(negative_entry);
+    then([&] { EXPECT_EQ(console.beeps, 4); });
+    EXPECT_EQ(run("89", " "), 121);
+    EXPECT_TRUE(shows("...............SWITCHING"));
 }
 
 TEST_F(Suppedit, PagesTurnRoundAndTheCursorComesBackToItsField) {
@@ -155,7 +192,9 @@ TEST_F(Suppedit, ChecksAnEntryAgainstTheRestOfTheSchedule) {
         {Schedule::d, {{d.sales[21].sold, "6/1/93"}}, accepted},
         {Schedule::d, {{d.sales[22].acquired, "1/15/93"}, {d.sales[22].sold, "6/1/93"}}, accepted},
         {Schedule::e, {{e.ssn, "12"}}, invalid_ssn},
-        {Schedule::e, {{e.personal_use_yes[1], "x"}, {e.personal_use_no[1], "X"}, {e.farm_rental, "1"}}, yes_and_no},
+        {Schedule::e, {{e.personal_use_yes[1], "x"}, {e.personal_use_no[1], "X"}}, yes_and_no},
+        {Schedule::e, {{e.personal_use_yes[1], "x"}, {e.personal_use_no[1], "X"}, {e.farm_rental, "1"}}, yes_and_no_standing},
+        {Schedule::e, {{rents[2], "1"}, {royalties[2], "1"}, {e.personal_use_no[1], "X"}}, two_methods_standing},
         {Schedule::e, {{e.partnerships[2].all_at_risk, "x"}, {e.partnerships[2].some_not_at_risk, "x"}}, two_methods},
         {Schedule::e, {{rents[0], "1"}, {royalties[0], "1"}}, two_methods},
         {Schedule::e, {{rents[0], "0"}, {rents[1], "1"}, {royalties[0], "500"}}, accepted},
