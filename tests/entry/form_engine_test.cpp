@@ -96,7 +96,7 @@ TEST_F(FormEngine, TheCursorVisitsStopsOnlyAndNeverLeavesTheTable) {
 
 TEST_F(FormEngine, AmountsAreStoredAsWholeDollarsWhateverKeyLeavesThem) {
     const std::pair<std::string, const char*> cases[] = {
-        {"12.50", "        13"}, {"12.49", "        12"},     {"-7.6", "        -8"}, {"", ""},
+        {"12.50", "        13"}, {"12.49", "        12"},     {"-7.6", "        -8"},  {"", ""},
         {"  ", "         0"},    {"-16777216", " -16777216"}, {"100.5", "       101"},
     };
     for (const char* key : {"<PgDn>", "<Esc>", "<F1>"}) {
