@@ -66,8 +66,10 @@ TEST_F(EntryRules, JudgeAnEntryAgainstTheRestOfTheReturn) {
         {{{c.inventory_lcm, "x"}, {c.method_other, "x"}}, two_methods},
     };
     // clang-format on
-    for (int number = 1; const auto& [entries, code] : cases)
-        EXPECT_EQ(check(entries), code) << "case " << number++;
+    for (int number = 1; const auto& [entries, code] : cases) {
+        EXPECT_EQ(check(entries), code) << "case " << number;
+        ++number;
+    }
 }
 
 }  // namespace

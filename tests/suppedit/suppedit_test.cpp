@@ -205,7 +205,8 @@ TEST_F(Suppedit, ChecksAnEntryAgainstTheRestOfTheSchedule) {
         d = {};
         e = {};
         for (const auto& [field, text] : entries) field.set(text);
-        EXPECT_EQ(check_schedule_field(editor, entries.back().first), code) << "case " << number++;
+        EXPECT_EQ(check_schedule_field(editor, entries.back().first), code) << "case " << number;
+        ++number;
     }
 }
 
