@@ -127,6 +127,11 @@ taxdata::Warnings brought_about(const taxdata::Warnings& warnings, taxdata::Warn
 
 }  // namespace
 
+void WarningLog::note_standing(taxdata::Warnings standing) {
+    told_.clear();
+    last_ = std::move(standing);
+}
+
 void WarningLog::tell_brought_about(taxdata::Warnings standing) {
     told_ = brought_about(standing, last_);
     show_warnings(told_);

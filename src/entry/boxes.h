@@ -29,6 +29,8 @@ bool written_or_reported(toolkit::WriteResult result);
 // of only when it comes about. A new or loaded return starts a new log.
 class WarningLog {
 public:
+    // What stands already, told by the program that handed the return over: none of it is new.
+    void note_standing(taxdata::Warnings standing);
     void tell_brought_about(taxdata::Warnings standing);
     void tell_standing(taxdata::Warnings standing);
     void tell_standing_of(taxdata::Warnings standing, std::span<const taxdata::Warning> kinds);

@@ -69,6 +69,8 @@ ActionCode edit_schedule_page(Editor& editor, const entry::Page& page, std::stri
 
 void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages& pages,
                   void (*report)(Editor&)) {
+    // filer has told of what stands as the schedule opens; only what the entries here bring about is new.
+    editor.warnings.note_standing(compute_schedules(editor));
     for (entry::Place place;;) {
         const ActionCode action = edit_schedule_page(editor, pages[place.page_no], form_name, place.field_no);
         if (action == ActionCode::escape) break;

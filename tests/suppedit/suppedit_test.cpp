@@ -123,6 +123,26 @@ TEST_F(Suppedit, ANegativeRentIsToldAtTheEntryAtTheReportAndOnLeaving) {
     EXPECT_TRUE(shows("...............SWITCHING"));
 }
 
+// filer has told of a mistake that the schedule brings along, so opening the schedule does not tell it again.
+TEST_F(Suppedit, AMistakeThatStandsAsTheScheduleOpensWaitsForTheReport) {
+    taxdata::ScheduleERecord schedule;
+    schedule.property_amounts.line(3)[0].set("        -5");
+    disk.files["sche.x"] = taxdata::bytes_of(schedule);
+    const std::string negative_entry = "A negative number has been entered";
+    see("Name on 1040 Ann Lee");
+    then([&] { EXPECT_EQ(console.beeps, 0); });
+    type("<PgDn>");
+    see_no(negative_entry);
+    type("<F1>");
+    see(negative_entry);
+    type(" ");
+    see("SCH E SUPPLEMENTAL REPORT");
+    type(" <Esc>");
+    see(negative_entry);  // on leaving the schedule that holds it
+    then([&] { EXPECT_EQ(console.beeps, 2); });
+    EXPECT_EQ(run("89", " "), 121);
+}
+
 TEST_F(Suppedit, PagesTurnRoundAndTheCursorComesBackToItsField) {
     type("<PgUp>");
     see_cursor_at("  4  Total 2119");  // the first page again, from its last field
