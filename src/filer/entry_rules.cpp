@@ -99,9 +99,11 @@ Answer filing_status(Filer& filer, SlotRef field) {
         RuleCode::two_statuses);
 }
 
+// Asked of both entries, so that neither order of typing them lets the spouse's exemption count.
 Answer spouse_exemption(Filer& filer, SlotRef field) {
     const Form1040Record& form = filer.form();
-    return when(field.is(form.exempt_spouse) && is_checked(field) &&
+    return when(field.is_one_of(form.exempt_spouse, form.status_single, form.status_separate) &&
+                    is_checked(field) && is_checked(form.exempt_spouse) &&
                     (is_checked(form.status_single) || is_checked(form.status_separate)),
                 RuleCode::no_spouse_exemption);
 }
