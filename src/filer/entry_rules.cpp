@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entry/contradiction.h"
 #include "taxdata/filing_status.h"
 #include "toolkit/text/field_text.h"
 
@@ -26,21 +27,6 @@ template <typename... Boxes>
 bool several_checked(const Boxes&... boxes) {
     return (int{is_checked(boxes)} + ...) > 1;
 }
-
-// Boxes of a group of which only one may be marked. Marked both ways, a group refuses the entry that made
-// it so. One left so in a return saved long ago is pointed out at every other entry, which stands: those
-// entries cannot put it right, and refusing them would lock the whole return.
-struct Contradiction {
-    bool found = false;
-    bool about_the_entry = false;
-
-    template <typename... Boxes>
-    void look_at(SlotRef field, const Boxes&... boxes) {
-        if (!several_checked(boxes...)) return;
-        found = true;
-        about_the_entry |= field.is_one_of(boxes...);
-    }
-};
 
 bool is_stray_mark(std::string_view box) {
     return !box.empty() && box != " " && !is_checked(box);
@@ -77,11 +63,11 @@ Answer check_boxes(Filer& filer, SlotRef field) {
         return {};
     }
     if (is_stray_mark(field)) return RuleCode::not_a_check_mark;
-    Contradiction yes_and_no;
-    yes_and_no.look_at(field, form.campaign_yes, form.campaign_no);
-    yes_and_no.look_at(field, form.spouse_campaign_yes, form.spouse_campaign_no);
-    yes_and_no.look_at(field, form.foreign_account_yes, form.foreign_account_no);
-    yes_and_no.look_at(field, form.foreign_trust_yes, form.foreign_trust_no);
+    entry::Contradiction yes_and_no;
+    yes_and_no.look_at_boxes(field, form.campaign_yes, form.campaign_no);
+    yes_and_no.look_at_boxes(field, form.spouse_campaign_yes, form.spouse_campaign_no);
+    yes_and_no.look_at_boxes(field, form.foreign_account_yes, form.foreign_account_no);
+    yes_and_no.look_at_boxes(field, form.foreign_trust_yes, form.foreign_trust_no);
     if (yes_and_no.about_the_entry) return RuleCode::yes_and_no;
     return when(yes_and_no.found, RuleCode::yes_and_no_standing);
 }
@@ -156,16 +142,16 @@ Answer social_security_benefits(Filer& filer, SlotRef field) {
 // Whatever the field: a contradiction on Schedule C is pointed out until it is put right.
 Answer schedule_c_answers(Filer& filer, SlotRef field) {
     const taxdata::ScheduleCRecord& c = filer.tax_return.schedule_c;
-    Contradiction yes_and_no;
-    yes_and_no.look_at(field, c.valuation_change_yes, c.valuation_change_no);
-    yes_and_no.look_at(field, c.participated_yes, c.participated_no);
-    yes_and_no.look_at(field, c.other_vehicle_yes, c.other_vehicle_no);
-    yes_and_no.look_at(field, c.off_duty_use_yes, c.off_duty_use_no);
-    yes_and_no.look_at(field, c.evidence_yes, c.evidence_no);
-    yes_and_no.look_at(field, c.evidence_written_yes, c.evidence_written_no);
-    Contradiction methods;
-    methods.look_at(field, c.method_cash, c.method_accrual, c.method_other);
-    methods.look_at(field, c.inventory_cost, c.inventory_lcm, c.method_other, c.inventory_not_apply);
+    entry::Contradiction yes_and_no;
+    yes_and_no.look_at_boxes(field, c.valuation_change_yes, c.valuation_change_no);
+    yes_and_no.look_at_boxes(field, c.participated_yes, c.participated_no);
+    yes_and_no.look_at_boxes(field, c.other_vehicle_yes, c.other_vehicle_no);
+    yes_and_no.look_at_boxes(field, c.off_duty_use_yes, c.off_duty_use_no);
+    yes_and_no.look_at_boxes(field, c.evidence_yes, c.evidence_no);
+    yes_and_no.look_at_boxes(field, c.evidence_written_yes, c.evidence_written_no);
+    entry::Contradiction methods;
+    methods.look_at_boxes(field, c.method_cash, c.method_accrual, c.method_other);
+    methods.look_at_boxes(field, c.inventory_cost, c.inventory_lcm, c.method_other, c.inventory_not_apply);
 
     if (yes_and_no.about_the_entry) return RuleCode::yes_and_no;
     if (methods.about_the_entry) return RuleCode::two_methods;

@@ -1,7 +1,6 @@
 #include "suppedit/field_checks.h"
 
-#include <optional>
-
+#include "entry/contradiction.h"
 #include "toolkit/text/date.h"
 #include "toolkit/text/field_text.h"
 
@@ -12,7 +11,6 @@ using taxdata::PropertyLines;
 using taxdata::ScheduleDRecord;
 using taxdata::ScheduleERecord;
 using toolkit::HoldingPeriod;
-using toolkit::is_checked;
 using toolkit::SlotRef;
 
 // Only the first rows of each kind are looked at.
@@ -34,53 +32,28 @@ CheckCode check_date_sold(const ScheduleDRecord& schedule, SlotRef field) {
     return CheckCode::accepted;
 }
 
-// Whatever the field: a contradiction on Schedule E is pointed out until it is put right. It refuses the
-// entry that brought it about; one left so in a schedule saved long ago is pointed out at the other
-// entries, which stand, for they cannot put it right.
-class Contradictions {
-public:
-    explicit Contradictions(SlotRef field) : field_(field) {}
-
-    template <typename... Slots>
-    void look_at(bool found, CheckCode refusal, const Slots&... slots) {
-        if (!found || first_) return;
-        if (field_.is_one_of(slots...)) {
-            first_ = refusal;
-        } else if (!standing_) {
-            standing_ = refusal == CheckCode::yes_and_no ? CheckCode::yes_and_no_standing
-                                                         : CheckCode::two_methods_standing;
-        }
-    }
-
-    [[nodiscard]] CheckCode verdict() const {
-        return first_.value_or(standing_.value_or(CheckCode::accepted));
-    }
-
-private:
-    SlotRef field_;
-    std::optional<CheckCode> first_;     // about the entry
-    std::optional<CheckCode> standing_;  // about others
-};
-
+// Whatever the field: a contradiction on Schedule E is pointed out until it is put right.
 CheckCode find_contradiction(const ScheduleERecord& schedule, SlotRef field) {
-    Contradictions found(field);
-    for (std::size_t i = 0; i < taxdata::kProperties; ++i) {
-        const toolkit::CheckBox& yes = schedule.personal_use_yes[i];
-        const toolkit::CheckBox& no = schedule.personal_use_no[i];
-        found.look_at(is_checked(yes) && is_checked(no), CheckCode::yes_and_no, yes, no);
-    }
+    entry::Contradiction yes_and_no;
+    for (std::size_t i = 0; i < taxdata::kProperties; ++i)
+        yes_and_no.look_at_boxes(field, schedule.personal_use_yes[i], schedule.personal_use_no[i]);
+    entry::Contradiction two_methods;
     for (const taxdata::Partnership& partnership :
          std::span(schedule.partnerships).first(kPartnershipsChecked)) {
-        found.look_at(is_checked(partnership.all_at_risk) && is_checked(partnership.some_not_at_risk),
-                      CheckCode::two_methods, partnership.all_at_risk, partnership.some_not_at_risk);
+        two_methods.look_at_boxes(field, partnership.all_at_risk, partnership.some_not_at_risk);
     }
     const auto& rents = schedule.property_amounts.line(PropertyLines::kRents);
     const auto& royalties = schedule.property_amounts.line(PropertyLines::kRoyalties);
     for (std::size_t i = 0; i < taxdata::kProperties; ++i) {
-        found.look_at(toolkit::read_amount(rents[i]) > 0 && toolkit::read_amount(royalties[i]) > 0,
-                      CheckCode::two_methods, rents[i], royalties[i]);
+        two_methods.look_at(field,
+                            toolkit::read_amount(rents[i]) > 0 && toolkit::read_amount(royalties[i]) > 0,
+                            rents[i], royalties[i]);
     }
-    return found.verdict();
+
+    if (yes_and_no.about_the_entry) return CheckCode::yes_and_no;
+    if (two_methods.about_the_entry) return CheckCode::two_methods;
+    if (yes_and_no.found) return CheckCode::yes_and_no_standing;
+    return two_methods.found ? CheckCode::two_methods_standing : CheckCode::accepted;
 }
 
 }  // namespace
