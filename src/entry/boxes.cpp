@@ -139,20 +139,21 @@ void WarningLog::tell_brought_about(taxdata::Warnings standing) {
 }
 
 void WarningLog::tell_standing(taxdata::Warnings standing) {
-    using enum taxdata::Warning;
-    constexpr taxdata::Warning kEveryKind[] = {negative_entry,        sect179,
-                                               farm_profit_moved,     nonfarm_profit_moved,
-                                               farm_profit_not_taxed, nonfarm_profit_not_taxed};
-    tell_standing_of(std::move(standing), kEveryKind);
+    tell_standing_if(std::move(standing), [](taxdata::Warning) { return true; });
 }
 
 void WarningLog::tell_standing_of(taxdata::Warnings standing, std::span<const taxdata::Warning> kinds) {
+    tell_standing_if(std::move(standing), [kinds](taxdata::Warning warning) {
+        return std::ranges::find(kinds, warning) != kinds.end();
+    });
+}
+
+void WarningLog::tell_standing_if(taxdata::Warnings standing,
+                                  const std::function<bool(taxdata::Warning)>& is_told_here) {
     taxdata::Warnings not_again = told_;
     std::ranges::copy_if(last_, std::back_inserter(not_again), is_told_once);
     taxdata::Warnings told;
-    for (const taxdata::Warning warning : brought_about(standing, not_again)) {
-        if (std::ranges::find(kinds, warning) != kinds.end()) told.push_back(warning);
-    }
+    std::ranges::copy_if(brought_about(standing, not_again), std::back_inserter(told), is_told_here);
     show_warnings(told);
     told_.insert(told_.end(), told.begin(), told.end());
     last_ = std::move(standing);

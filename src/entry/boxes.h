@@ -1,6 +1,7 @@
 // The message boxes that filer and suppedit share. Each beeps and waits for a key.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "taxdata/compute.h"
@@ -36,6 +37,9 @@ public:
     void tell_standing_of(taxdata::Warnings standing, std::span<const taxdata::Warning> kinds);
 
 private:
+    void tell_standing_if(taxdata::Warnings standing,
+                          const std::function<bool(taxdata::Warning)>& is_told_here);
+
     taxdata::Warnings last_;  // what the last computation warned of
     taxdata::Warnings told_;  // what has been told since the last entry
 };
