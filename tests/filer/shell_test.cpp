@@ -51,7 +51,7 @@ TEST_F(Shell, TheExitQuestionComesBackToTheFieldAndTheFilesOfARunNeverOutliveIt)
 
 // A run killed during a hand-off or a print leaves its programs under their running names, and a write that
 // it cut short leaves new bytes under a temporary name. The next start puts the programs back, and sweeps
-// up what the run wrote and no more.
+// up what the run wrote and no more: a name that only looks like one of them belongs to someone else.
 TEST_F(Shell, TheStartPutsBackTheProgramsOfAKilledRunAndTakesNoFileThatItDidNotWrite) {
     // clang-format off
     disk.files = {
@@ -63,6 +63,7 @@ TEST_F(Shell, TheStartPutsBackTheProgramsOfAKilledRunAndTakesNoFileThatItDidNotW
         {"LEE.R93", "saved"}, {"moxtel", "settings"},
         {"notes.being-written", "mine"}, {"NOTES.being-written", "mine"}, {"lee.r93.being-written", "mine"},
         {"prt.tmp ", "mine"},
+        {"LISTER.EXE ", "planted"}, {"selfemp.exe ", "planted"}, {"bizinc.spn ", "planted"},  // look-alikes
     };
     const std::map<std::string, std::string> after = {
         {"suppedit.chd", "editor"},
@@ -72,6 +73,7 @@ TEST_F(Shell, TheStartPutsBackTheProgramsOfAKilledRunAndTakesNoFileThatItDidNotW
         {"LEE.R93", "saved"}, {"moxtel", "settings"},
         {"notes.being-written", "mine"}, {"NOTES.being-written", "mine"}, {"lee.r93.being-written", "mine"},
         {"prt.tmp ", "mine"},
+        {"LISTER.EXE ", "planted"}, {"selfemp.exe ", "planted"}, {"bizinc.spn ", "planted"},
     };
     // clang-format on
     type("<Esc>");
