@@ -73,9 +73,10 @@ void save_return_dialog(Filer& filer) {
     check_schedule_se_required(filer.form());
     const std::optional<std::string> name = ask_name_to_save();
     if (!name) return;
-    const std::string file = toolkit::users_file_name(disk, *name);
-    if (toolkit::file_exists(disk, file) && !agrees_to_overwrite()) return;
-    entry::written_or_reported(taxdata::save_return_file(disk, filer.tax_return, file));
+    // A valid name holds no blank, so the disk finds it in any case, as Load lists it, and never takes a
+    // look-alike that ends in a blank for it.
+    if (toolkit::file_exists(disk, *name) && !agrees_to_overwrite()) return;
+    entry::written_or_reported(taxdata::save_return_file(disk, filer.tax_return, *name));
 }
 
 bool load_return_dialog(Filer& filer) {

@@ -15,12 +15,8 @@ bool is_same_file_name(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, upper_case, upper_case);
 }
 
-std::string typed_file_name(std::string_view name) {
-    return std::string(name.substr(0, name.find_last_not_of(' ') + 1));
-}
-
 std::string folded_file_name(std::string_view name) {
-    std::string folded = typed_file_name(name);
+    std::string folded(name);
     std::ranges::transform(folded, folded.begin(), upper_case);
     return folded;
 }

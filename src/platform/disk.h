@@ -4,7 +4,7 @@
 // file than "prt.tmp", so that no look-alike is ever run or written in place of a program's own. A new
 // file is created as given. Bytes are stored unchanged.
 //
-// A name that the user types is looked up more loosely before it comes here: see users_file_name.
+// The names that the user types are valid DOS names, without blanks, so they mean a file in the same way.
 #pragma once
 
 #include <cstdint>
@@ -56,10 +56,7 @@ public:
 // Whether the two are one file's name.
 bool is_same_file_name(std::string_view a, std::string_view b);
 
-// The name as typed, without the trailing blanks that a DOS name may carry.
-std::string typed_file_name(std::string_view name);
-
-// The spelling under which two names that a user typed are the same: upper case, without trailing blanks.
+// The spelling that is the same for every case of a name's letters: upper case.
 std::string folded_file_name(std::string_view name);
 
 }  // namespace platform

@@ -21,15 +21,22 @@ TEST_F(FileDialogs, SavingNamesTheReturnAndAsksBeforeOverwriting) {
     EXPECT_EQ(saved("SMITH").form.first_name.text(), "Bob");
 }
 
-// The name that the user types means a file whose name on the disk differs only by trailing blanks.
-TEST_F(FileDialogs, SavingOverwritesTheUsersFileWhoseNameEndsInBlanks) {
-    disk.files["JONES.R93 "] = "an old return";
+// "R9.R93 " is not in the Load list, so it is not the user's R9: the save creates the file that Load finds.
+TEST_F(FileDialogs, ASaveGoesOnlyIntoAFileThatLoadLists) {
+    disk.files["R9.R93 "] = "a look-alike";
     type("<Down*3>Ann");
-    save_as("jones");
+    save_as("R9");
+    see("FILE: R9.R93");
+    type("<Del*3>Bob");
+    save_as("r9");  // a listed name is found in any case
     see("File Exists. Overwrite?<Y/N>");
-    run("y");
-    EXPECT_THAT(disk.list(), testing::ElementsAre("JONES.R93 "));
-    EXPECT_EQ(taxdata::read_return_file(disk, "JONES.R93 ").value().form.first_name.text(), "Ann");
+    type("y<Del*3>Cy<Alt+M>l");
+    see("│R9.R93      │");
+    type("<Enter>");
+    see("First name & initial  Bob");
+    run();
+    EXPECT_THAT(disk.list(), testing::UnorderedElementsAre("R9.R93", "R9.R93 "));
+    EXPECT_EQ(disk.files["R9.R93 "], "a look-alike");
 }
 
 TEST_F(FileDialogs, ASaveThatDoesNotHappenSaysSoAndKeepsTheName) {

@@ -71,16 +71,6 @@ std::vector<std::string> find_matching_files(Disk& disk, std::string_view patter
     return names;
 }
 
-std::string users_file_name(Disk& disk, std::string_view typed) {
-    std::string name = platform::typed_file_name(typed);
-    if (disk.exists(name)) return name;
-    const std::string wanted = platform::folded_file_name(name);
-    for (const std::string& entry : disk.list()) {
-        if (platform::folded_file_name(entry) == wanted) return entry;
-    }
-    return name;
-}
-
 bool file_exists(Disk& disk, std::string_view name) {
     return disk.exists(name);
 }

@@ -21,10 +21,6 @@ using platform::FileStatus;
 // The files with 8.3 names that match a pattern with "*" and "?", in alphabetical order.
 [[nodiscard]] std::vector<std::string> find_matching_files(Disk& disk, std::string_view pattern);
 
-// The file that a name the user typed or picked means. Unlike a name of the programs' own, it is also one
-// that differs only by trailing blanks, as DOS pads a name. When there is none, the name as typed.
-[[nodiscard]] std::string users_file_name(Disk& disk, std::string_view typed);
-
 [[nodiscard]] bool file_exists(Disk& disk, std::string_view name);
 
 // True when the file is gone afterwards, also when there was none.

@@ -28,27 +28,6 @@ TEST(Files, PatternsFindShortNamesInAlphabeticalOrder) {
     EXPECT_EQ(count_matching_files(disk, "A*.R9?"), 2);
 }
 
-// A DOS name may carry blanks at its end, so the user's names are matched without them.
-TEST(Files, TheNameThatAUserTypesIsMatchedWithoutRegardToCaseOrTrailingBlanks) {
-    struct Case {
-        std::vector<std::string> on_disk;
-        std::string_view typed;
-        std::string_view file;
-    };
-    for (const auto& [on_disk, typed, file] : {
-             Case{{}, "Lee.r93", "Lee.r93"},
-             {{}, "LEE.R93  ", "LEE.R93"},
-             {{"lee.r93"}, "LEE.R93", "LEE.R93"},  // the disk finds it in any case
-             {{"LEE.R93 "}, "lee.r93", "LEE.R93 "},
-             {{"LEE.R93 ", "Lee.R93"}, "LEE.R93", "LEE.R93"},
-             {{"LEE.R9"}, "LEE.R93", "LEE.R93"},
-         }) {
-        testing_support::FakeDisk disk;
-        for (const std::string& name : on_disk) disk.files[name] = "";
-        EXPECT_EQ(users_file_name(disk, typed), file) << typed;
-    }
-}
-
 TEST(Files, WhatACrashLeftOfAWriteCanBeSweptUp) {
     testing_support::FakeDisk disk;
     disk.files["A.R93"] = "old";
