@@ -5,6 +5,7 @@
 #include <span>
 
 #include "taxdata/compute.h"
+#include "taxdata/return_file.h"
 #include "toolkit/files/files.h"
 #include "toolkit/toolkit.h"
 
@@ -16,8 +17,9 @@ void show_failure(std::string_view title, std::string_view text);
 void show_disk_space_error();
 void show_disk_error();
 
-// True for a file that was written; otherwise the user has been told why not.
+// True for a file that was written, or a return that was loaded; otherwise the user has been told why not.
 bool written_or_reported(toolkit::WriteResult result);
+bool loaded_or_reported(taxdata::LoadResult result);
 
 // The one place that decides which warnings of a return the user is told, and when. A computation tells
 // nothing; it hands its warnings to one of these moments:

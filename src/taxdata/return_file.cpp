@@ -158,11 +158,12 @@ WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
     return result;
 }
 
-WriteResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
+LoadResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
     const std::optional<ReturnFile> contents = read_return_file(disk, name);
-    if (!contents) return WriteResult::disk_error;
+    if (!contents) return LoadResult::disk_error;
     const WriteResult replaced = replace_schedule_files(disk, *contents);
-    if (replaced != WriteResult::written) return replaced;
+    if (replaced == WriteResult::disk_full) return LoadResult::disk_full;
+    if (replaced != WriteResult::written) return LoadResult::disk_error;
 
     tax_return.form = contents->form;
     // Line 13 is figured from Schedule D's line 18, which a return saved by an earlier version lacks.
@@ -174,7 +175,7 @@ WriteResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
     note_forms_with_entries(tax_return);
     // The schedules were saved level with Form 1040, so what holds its name is its copy.
     tax_return.copied_names = tax_return.copied_names_in_files = names_of(tax_return.form);
-    return WriteResult::written;
+    return LoadResult::loaded;
 }
 
 }  // namespace taxdata

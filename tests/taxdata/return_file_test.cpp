@@ -67,7 +67,7 @@ TEST_F(SavedReturn, BlocksFollowOneAnotherAndTheHeaderSaysWhere) {
 TEST_F(SavedReturn, LoadsBackByteForByteOverAnother) {
     const std::string saved = everything(disk, smith);
     TaxReturn open = open_full_return(disk, "Jones");
-    ASSERT_EQ(load_return_file(disk, open, "smith.r93"), WriteResult::written);
+    ASSERT_EQ(load_return_file(disk, open, "smith.r93"), LoadResult::loaded);
     EXPECT_EQ(everything(disk, open), saved);
 }
 
@@ -78,7 +78,7 @@ TEST_F(SavedReturn, ALoadedReturnInheritsNoScheduleOfTheOneBefore) {
     const std::string expected = everything(disk, {});
 
     TaxReturn open = open_full_return(disk, "Jones");
-    ASSERT_EQ(load_return_file(disk, open, "PLAIN.R93"), WriteResult::written);
+    ASSERT_EQ(load_return_file(disk, open, "PLAIN.R93"), LoadResult::loaded);
     EXPECT_EQ(everything(disk, open), expected);
 }
 
@@ -117,7 +117,7 @@ TEST_F(SavedReturn, ALoadThatFailsAtAnyStepChangesNothing) {
         TaxReturn open = open_full_return(disk, "Jones");
         const std::string before = everything(disk, open);
         disk.fail_after(step);
-        const bool loaded = load_return_file(disk, open, "SMITH.R93") == WriteResult::written;
+        const bool loaded = load_return_file(disk, open, "SMITH.R93") == LoadResult::loaded;
         ASSERT_EQ(everything(disk, open), loaded ? saved : before) << step;
     }
 }
@@ -127,7 +127,7 @@ TEST_F(SavedReturn, ALoadNeedsRoomForTheScheduleFilesThatItWrites) {
     const std::string before = everything(disk, open);
     for (const std::uint32_t room : {0U, 2'764U}) {  // a Schedule D takes 2,765 bytes
         disk.free_space = room;
-        EXPECT_EQ(load_return_file(disk, open, "SMITH.R93"), WriteResult::disk_full) << room;
+        EXPECT_EQ(load_return_file(disk, open, "SMITH.R93"), LoadResult::disk_full) << room;
         EXPECT_EQ(everything(disk, open), before);
     }
 }
@@ -139,14 +139,14 @@ TEST_F(SavedReturn, ACutOrMisleadingFileIsRefused) {
 
     for (std::size_t length = 0; length < whole.size(); ++length) {
         disk.files["BAD.R93"] = whole.substr(0, length);
-        ASSERT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error) << length;
+        ASSERT_EQ(load_return_file(disk, open, "BAD.R93"), LoadResult::disk_error) << length;
     }
     for (const std::string offset : {"-4768", "00100", "11297", "99999999999"}) {
         disk.files["BAD.R93"] = std::string(whole).replace(99, offset.size(), offset);
-        EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error) << offset;
+        EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), LoadResult::disk_error) << offset;
     }
     disk.files.erase("BAD.R93");
-    EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error);
+    EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), LoadResult::disk_error);
     EXPECT_EQ(everything(disk, open), before);
 }
 
@@ -158,7 +158,7 @@ TEST_F(SavedReturn, LoadingPutsTheCreditAndTheIraWorksheetBackInUse) {
         disk.files["A.R93"] = encode_return_file(contents);
 
         TaxReturn open;
-        ASSERT_EQ(load_return_file(disk, open, "A.R93"), WriteResult::written);
+        ASSERT_EQ(load_return_file(disk, open, "A.R93"), LoadResult::loaded);
         EXPECT_EQ(open.schedule_eic_present, entered);
         EXPECT_EQ(open.ira_worksheet_used, entered);
     }
@@ -186,7 +186,7 @@ TEST_F(SavedReturn, ScheduleDsLossLimitFollowsTheFilingStatusIntoTheFile) {
     older.form.status_separate.clear();
     older.form.status_single.set("X");
     disk.files["OLDER.R93"] = encode_return_file(older);
-    ASSERT_EQ(load_return_file(disk, open, "OLDER.R93"), WriteResult::written);
+    ASSERT_EQ(load_return_file(disk, open, "OLDER.R93"), LoadResult::loaded);
     std::ignore = recalculate_return(open);
     EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), -3'000);
 }
