@@ -29,7 +29,7 @@ bool loaded_or_reported(taxdata::LoadResult result);
 // - on leaving a schedule: all that stand of its kinds.
 // No key tells a warning twice: a report or the end of a schedule leaves out what the entry that led
 // there has just told, counted one by one. A profit left untaxed beside another is no mistake: it is told
-// of only when it comes about. A new or loaded return starts a new log.
+// of only when it comes about. A loaded return starts a new log.
 class WarningLog {
 public:
     // What stands already, told by the program that handed the return over: none of it is new.
