@@ -13,8 +13,6 @@ enum class RuleCode {
     job_expense_notice = 5,
     eic_may_apply = 6,
     no_eic_when_separate = 9,
-    yes_and_no_standing = 206,  // the boxes of another entry, marked both ways before
-    two_methods_standing = 211,
 
     // The entry stands, and calls for a worksheet
     dependent_worksheet = 100,
@@ -30,6 +28,11 @@ enum class RuleCode {
     two_statuses = 108,
     invalid_ssn = 110,
     two_methods = 111,
+
+    // Notices of the boxes of another entry, marked both ways before: the entry stands. They have no
+    // number of their own, so they come after the highest.
+    yes_and_no_standing,
+    two_methods_standing,
 };
 
 // Tests the field just left against the rest of the return. It figures no total: the form engine

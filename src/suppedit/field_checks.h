@@ -12,15 +12,16 @@ enum class CheckCode {
     held_long_term = 84,
     held_short_term = 85,
 
-    // The boxes of another entry, marked both ways before: pointed out, and the entry stands
-    yes_and_no_standing = 206,
-    two_methods_standing = 211,
-
     // Refusals
     yes_and_no = 106,
     invalid_ssn = 110,
     two_methods = 111,
     invalid_date = 113,
+
+    // The boxes of another entry, marked both ways before: pointed out, and the entry stands. They have no
+    // number of their own, so they come after the highest.
+    yes_and_no_standing,
+    two_methods_standing,
 };
 
 // Tests the field just left against the rest of the schedule.
