@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/machine.h"
-#include "toolkit/files/programs.h"
+#include "taxdata/programs.h"
 
 namespace filer {
 

@@ -32,7 +32,7 @@ std::optional<Form1040Record> run_editor(platform::Machine& machine, Form1040Rec
     form.forms_in_use[schedule].clear();
     if (!write_handoff_file(machine.disk, form)) return std::nullopt;
 
-    const ChildProgram editor(machine, toolkit::kEditorProgram);
+    const ChildProgram editor(machine, taxdata::kEditorProgram);
     editor.take_out();
     const bool ended = editor.run_program();
     editor.put_away();

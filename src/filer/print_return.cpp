@@ -124,7 +124,7 @@ bool print_copy(Filer& filer, const ChildProgram& lister, PrintSet set, int copy
 
 // The print file is never read back: no program changes it, so the open return already is what it holds.
 void print_copies(Filer& filer, PrintSet set) {
-    const ChildProgram lister(filer.machine, toolkit::kListerProgram);
+    const ChildProgram lister(filer.machine, taxdata::kListerProgram);
     filer.note_place_in_form();
     lister.take_out();
     for (int copy = 1; copy <= set.copies(); ++copy) {

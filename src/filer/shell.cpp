@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, 7> kWrittenWhole = {
     entry::kHandoffFile, taxdata::kPrintFile,    taxdata::kPrintSelectionFile};
 
 void delete_leftovers(toolkit::Disk& disk) {
-    toolkit::sweep_up(disk, {kFilesOfARun, kWrittenWhole, toolkit::kHelperPrograms});
+    toolkit::sweep_up(disk, {kFilesOfARun, kWrittenWhole, taxdata::kHelperPrograms});
 }
 
 bool wants_to_exit() {

@@ -5,8 +5,8 @@
 #include "lister/printlib/print_selection.h"
 #include "lister/printlib/printlib.h"
 #include "lister/printouts.h"
+#include "taxdata/programs.h"
 #include "toolkit/console.h"
-#include "toolkit/files/programs.h"
 #include "toolkit/text/strings.h"
 
 namespace lister {
@@ -37,10 +37,10 @@ struct ScheduleProgram {
 
 std::array<ScheduleProgram, 4> schedule_programs(const ReturnFile& file) {
     return {{
-        {FormFlag::schedule_c, file.schedule_c.has_value(), "Schedule C", toolkit::kScheduleCProgram},
-        {FormFlag::schedule_d, file.schedule_d.has_value(), "Schedule D", toolkit::kScheduleDProgram},
-        {FormFlag::schedule_e, file.schedule_e.has_value(), "Schedule E", toolkit::kScheduleEProgram},
-        {FormFlag::schedule_se, file.schedule_se.has_value(), "Schedule SE", toolkit::kScheduleSEProgram},
+        {FormFlag::schedule_c, file.schedule_c.has_value(), "Schedule C", taxdata::kScheduleCProgram},
+        {FormFlag::schedule_d, file.schedule_d.has_value(), "Schedule D", taxdata::kScheduleDProgram},
+        {FormFlag::schedule_e, file.schedule_e.has_value(), "Schedule E", taxdata::kScheduleEProgram},
+        {FormFlag::schedule_se, file.schedule_se.has_value(), "Schedule SE", taxdata::kScheduleSEProgram},
     }};
 }
 
