@@ -182,6 +182,25 @@ TEST_F(HandOff, ALeftoverHandOffFileIsNeverUsed) {
     EXPECT_TRUE(programs.started.empty());
 }
 
+// A write-protected disk, as the real folder reports it: every change fails, but a file that is not there
+// is missing, so that clearing up after the failed hand-off tells of no second failure.
+TEST_F(HandOff, AWriteProtectedDiskGivesOneDiskError) {
+    then([this] {
+        disk.should_fail = [this](Operation operation, std::string_view name) {
+            return operation != Operation::read && (operation != Operation::remove || disk.exists(name));
+        };
+    });
+    for (const char* schedule : {"d", "e"}) {
+        type(std::string("<Alt+M>f") + schedule);
+        see("Disk error. Error opening file.");
+        type(" ");
+        see_no("Disk error.");
+        see("First name & initial  ____");
+    }
+    run();
+    EXPECT_TRUE(programs.started.empty());
+}
+
 TEST_F(HandOff, AnEditorThatDoesNotStartIsReported) {
     const std::pair<RunResult, const char*> cases[] = {
         {RunResult::file_not_found, "│ ..........File suppedit not found...........│"},
