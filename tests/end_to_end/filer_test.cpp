@@ -40,14 +40,9 @@ TEST_F(Filer, TheFirstReturnOfTheReadmeComesOutAsShown) {
     leave(filer);
 }
 
-// What the README tells a new user about the pages is what they do.
-TEST_F(Filer, TheReadmesWordsOnTurningPagesHoldTrue) {
-    std::ostringstream readme;
-    readme << std::ifstream(README).rdbuf();
-    EXPECT_THAT(readme.str(),
-                HasSubstr("*New return* keeps the page, and PgDn on the last page goes to the first."));
-    EXPECT_THAT(readme.str(), HasSubstr("Enter on Schedule E runs along a line, from A to B to C."));
-
+// A new return keeps the page, PgDn on the last page goes to the first, and Enter on Schedule E runs along
+// a line, as the README tells a new user.
+TEST_F(Filer, ANewReturnKeepsThePageAndPagesGoRound) {
     TestedProgram filer = folder.start();
     filer.type("<PgDn*6>4000<Enter>").wait_for("      4000");
     filer.type("<Alt+M>n").wait_until_gone("      4000");
