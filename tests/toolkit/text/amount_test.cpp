@@ -48,12 +48,6 @@ TEST(Amount, AnEntryMayBeNoLargerThanTheDollarsThatASingleRealCountsExactly) {
         EXPECT_FALSE(is_in_dollar_range(refused)) << refused;
 }
 
-TEST(Amount, RoundUpIgnoresAHundredth) {
-    EXPECT_EQ(round_up(2.01F), 2);
-    EXPECT_EQ(round_up(2.011F), 3);
-    EXPECT_EQ(round_up(-2.5F), -2);
-}
-
 TEST(Amount, RightJustifyingLeavesEmptyAndLongTexts) {
     EXPECT_EQ(right_justify10(""), "");
     EXPECT_EQ(right_justify10("5"), "         5");

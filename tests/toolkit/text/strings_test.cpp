@@ -6,7 +6,6 @@
 
 #include "toolkit/text/field_text.h"
 #include "toolkit/text/slot.h"
-#include "toolkit/text/uncalled.h"
 
 namespace toolkit {
 namespace {
@@ -38,21 +37,6 @@ TEST(Strings, CuttingStopsAtTheEnds) {
     EXPECT_EQ(take_head(text, 9), "cd");
     EXPECT_EQ(substring("abcdef", 4, 5), "ef");
     EXPECT_EQ(substring("abcdef", 7, 1), "");
-}
-
-TEST(Strings, SearchesIgnoreCase) {
-    EXPECT_EQ(find_nocase("1993 TAX RETURN", "Tax"), 5);
-    EXPECT_EQ(find_nocase("TAX", "TAXES"), std::nullopt);
-    EXPECT_TRUE(contains_nocase("tax", "1993 TAX"));
-    EXPECT_FALSE(contains_nocase("tax", "TA X"));
-}
-
-TEST(Strings, TrimmingAndFilling) {
-    for (auto [text, trimmed] : {std::pair<std::string, std::string>{"   ", ""}, {" a b ", "a b"}}) {
-        trim_both(text);
-        EXPECT_EQ(text, trimmed);
-    }
-    EXPECT_EQ(zero_fill_right5(".5") + zero_fill_right5("") + zero_fill_left2("7"), ".50001.07");
 }
 
 TEST(FieldText, ASocialSecurityNumberHasNineDigitsOrIsUnfilled) {
