@@ -82,10 +82,15 @@ std::string Painter::paint(const Frame& frame) {
     return out.empty() ? out : as_one_update(out);
 }
 
-std::string Painter::paint_notice(std::string_view line) {
+std::string Painter::paint_notice(std::span<const std::string> lines) {
     forget();
     std::string out(kPlainTopLeft);
-    return as_one_update(out.append(kEraseBelow).append(kNoWrap).append(kHideCursor).append(line));
+    out.append(kEraseBelow).append(kNoWrap).append(kHideCursor);
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        if (row > 0) out += "\r\n";  // no further than the lines go, so the window never scrolls
+        out += lines[row];
+    }
+    return as_one_update(out);
 }
 
 void Painter::paint_row(std::string& out, const Frame& frame, int row) {

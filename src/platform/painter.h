@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,9 @@ public:
     // Empty when the terminal shows this frame already.
     [[nodiscard]] std::string paint(const Frame& frame);
 
-    // One line in the terminal's own colours, in the place of the whole frame.
-    [[nodiscard]] std::string paint_notice(std::string_view line);
+    // Lines from the top in the terminal's own colours, in the place of the whole frame. No more of them
+    // than the window has rows.
+    [[nodiscard]] std::string paint_notice(std::span<const std::string> lines);
 
     // The terminal may show anything by now, so the next frame is painted in full.
     void forget() { *this = Painter(style_); }

@@ -1,6 +1,8 @@
 #include "platform/terminal_screen.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -11,10 +13,25 @@ std::string size_text(WindowSize size) {
     return std::to_string(size.cols) + 'x' + std::to_string(size.rows);
 }
 
-std::string too_small_notice(WindowSize size) {
-    const std::string line = "Enlarge this window to " + size_text({kScreenCols, kScreenRows}) + "; at " +
+// Broken between words into lines that fit the window, so that a narrow one shows it whole, and as much
+// of it as the rows hold. A word wider than the window is cut.
+std::vector<std::string> too_small_notice(WindowSize size) {
+    const std::string text = "Enlarge this window to " + size_text({kScreenCols, kScreenRows}) + "; at " +
                              size_text(size) + " it is too small.";
-    return line.substr(0, size.cols);
+    const auto width = static_cast<std::size_t>(size.cols);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = std::string_view(text).substr(start, std::min(end - start, width));
+        if (!lines.empty() && lines.back().size() + 1 + word.size() <= width) {
+            lines.back().append(" ").append(word);
+        } else {
+            lines.emplace_back(word);
+        }
+        start = end + 1;
+    }
+    if (lines.size() > static_cast<std::size_t>(size.rows)) lines.resize(static_cast<std::size_t>(size.rows));
+    return lines;
 }
 
 }  // namespace

@@ -169,10 +169,18 @@ TEST_F(RealTerminal, CtrlZStopsUnderAnInteractiveShellAndFgBringsTheScreenBack) 
     }
 }
 
-TEST_F(RealTerminal, ASmallWindowGetsOneLineAndItsTypingIsIgnored) {
+// A narrow window has the notice broken between words, and a low one as much of it as its rows hold.
+TEST_F(RealTerminal, ASmallWindowGetsANoticeThatFitsItAndItsTypingIsIgnored) {
     TestedProgram probe({.folder = folder.path(), .command = {"./probe"}, .rows = 24});
     probe.wait_for("80x24");
     EXPECT_EQ(probe.screen().picture(), "Enlarge this window to 80x25; at 80x24 it is too small.\n");
+    probe.resize(30, 10).wait_for("30x10");
+    EXPECT_EQ(probe.screen().picture(), "Enlarge this window to 80x25;\nat 30x10 it is too small.\n");
+    probe.resize(12, 4).wait_for("12x4");
+    EXPECT_EQ(probe.screen().picture(), "Enlarge this\nwindow to\n80x25; at\n12x4 it is\n");
+    // Too low to show the size: the window keeps what is left of the last notice until the new one comes.
+    probe.resize(9, 3).wait_until("the notice of 9x3",
+                                  [&] { return probe.screen().picture() == "Enlarge\nthis\nwindow to\n"; });
     probe.type("lostQ").wait_until_keys_are_read().resize(100, 30).type("a").wait_for("probe got:a\n");
 
     probe.type("P").wait_for("printer polled");
