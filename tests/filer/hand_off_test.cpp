@@ -132,6 +132,16 @@ TEST_F(HandOff, ANameTypedOnAScheduleStaysWhenForm1040TakesItAndGivesItBack) {
     EXPECT_EQ(tom.form.eic_ssn.text(), "234-56-7890");
 }
 
+// A schedule that the editor begins takes the name on Form 1040 then, as its copy.
+TEST_F(HandOff, ANewScheduleFollowsTheNameThatItWasGiven) {
+    type(std::string(kFirstName) + "Tom<Enter>Garcia<Enter><Alt+M>fe");
+    see("Name on 1040 Tom Garcia");
+    type("<Esc>" + std::string(kFirstName) + "Tim<Enter>");
+    save_as("G");
+    run();
+    EXPECT_EQ(saved("G").schedule_e.value().name.text(), "Tim Garcia");
+}
+
 // A save rewrites the file of Schedule D and then that of Schedule E. When the second fails, the first holds
 // the new name already, and still follows Form 1040 from there.
 TEST_F(HandOff, AScheduleFileThatTookANameBeforeAFailureFollowsTheNextOne) {
