@@ -109,7 +109,8 @@ WriteResult copy_names_into_schedule_files(Disk& disk, TaxReturn& tax_return) {
     GivenNames& given = tax_return.given_names;
     // Each file remembers for itself, so that after a failure the one rewritten follows on, and the other
     // is tried again.
-    const WriteResult result = copy_names_into_file<ScheduleDRecord>(disk, kScheduleDFile, given.schedule_d, now);
+    const WriteResult result =
+        copy_names_into_file<ScheduleDRecord>(disk, kScheduleDFile, given.schedule_d, now);
     if (result != WriteResult::written) return result;
     return copy_names_into_file<ScheduleERecord>(disk, kScheduleEFile, given.schedule_e, now);
 }
@@ -155,7 +156,8 @@ WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
         !read_schedule(disk, kScheduleEFile, contents.schedule_e)) {
         return WriteResult::disk_error;
     }
-    contents.form.typed_names.set(typed_names_mark(tax_return, contents.schedule_d.value_or(ScheduleDRecord{}),
+    contents.form.typed_names.set(typed_names_mark(tax_return,
+                                                   contents.schedule_d.value_or(ScheduleDRecord{}),
                                                    contents.schedule_e.value_or(ScheduleERecord{})));
     // Schedule D is figured while it is open, and the filing status may have changed since.
     if (contents.schedule_d) limit_capital_loss(*contents.schedule_d, contents.form);

@@ -58,7 +58,8 @@ bool follow(std::initializer_list<Copy> parts, bool in_use) {
     for (const Copy& part : parts) held.at(count++) = {part.field.text(), part.given};
     if (is_typed(std::span(held).first(count))) return false;
 
-    const bool empty = std::ranges::all_of(parts, [](const Copy& part) { return entered(part.field).empty(); });
+    const bool empty =
+        std::ranges::all_of(parts, [](const Copy& part) { return entered(part.field).empty(); });
     if (empty && !in_use) return true;
     for (const Copy& part : parts) {
         if (entered(part.field) != part.now) part.field.set(part.now);
@@ -76,7 +77,8 @@ void follow_name_and_ssn(SlotRef name, SlotRef ssn, TaxpayerNames& given, const 
 }
 
 // Schedule C's first and last name follow together.
-void follow_schedule_c(ScheduleCRecord& schedule, TaxpayerNames& given, const TaxpayerNames& now, bool in_use) {
+void follow_schedule_c(ScheduleCRecord& schedule, TaxpayerNames& given, const TaxpayerNames& now,
+                       bool in_use) {
     if (follow({{schedule.owner_first_name, given.first_name, now.first_name},
                 {schedule.owner_last_name, given.last_name, now.last_name}},
                in_use)) {
@@ -94,8 +96,9 @@ void mark(std::string& marks, std::string_view name, std::string_view ssn, const
 }
 
 // In the order of the marks.
-constexpr std::array kSchedulesMarked = {&GivenNames::schedule_c, &GivenNames::schedule_d, &GivenNames::schedule_e,
-                                         &GivenNames::schedule_se, &GivenNames::schedule_eic};
+constexpr std::array kSchedulesMarked = {&GivenNames::schedule_c, &GivenNames::schedule_d,
+                                         &GivenNames::schedule_e, &GivenNames::schedule_se,
+                                         &GivenNames::schedule_eic};
 constexpr std::size_t kMarks = 2 * kSchedulesMarked.size();
 static_assert(kMarks <= decltype(Form1040Record::typed_names)::kCapacity);
 
@@ -133,7 +136,8 @@ void follow_form_1040(TaxReturn& tax_return) {
     follow_schedule_c(tax_return.schedule_c, given.schedule_c, now, tax_return.schedule_c_present);
     follow_name_and_ssn(tax_return.schedule_se.name, tax_return.schedule_se.ssn, given.schedule_se, now,
                         tax_return.schedule_se_present);
-    follow_name_and_ssn(form.eic_name, form.eic_ssn, given.schedule_eic, now, tax_return.schedule_eic_present);
+    follow_name_and_ssn(form.eic_name, form.eic_ssn, given.schedule_eic, now,
+                        tax_return.schedule_eic_present);
 }
 
 std::string typed_names_mark(const TaxReturn& tax_return, const ScheduleDRecord& schedule_d,

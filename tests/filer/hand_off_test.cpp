@@ -127,7 +127,8 @@ TEST_F(HandOff, ANameTypedOnAScheduleStaysWhenForm1040TakesItAndGivesItBack) {
     const taxdata::ReturnFile tom = saved("TOM");
     EXPECT_EQ(tom.schedule_c->owner_first_name.text(), "Rita");
     EXPECT_EQ(tom.schedule_c->owner_ssn.text(), "345-67-8901");
-    for (const taxdata::Text<37>* name : {&tom.schedule_se->name, &tom.schedule_d->name, &tom.schedule_e->name})
+    for (const taxdata::Text<37>* name :
+         {&tom.schedule_se->name, &tom.schedule_d->name, &tom.schedule_e->name})
         EXPECT_EQ(name->text(), "Tom Garcia");
     EXPECT_EQ(tom.form.eic_ssn.text(), "234-56-7890");
 }
@@ -158,7 +159,8 @@ TEST_F(HandOff, AScheduleFileThatTookANameBeforeAFailureFollowsTheNextOne) {
     see("Disk error. Error opening file.");
     then([this] {
         disk.should_fail = nullptr;
-        EXPECT_EQ(taxdata::record_at<taxdata::ScheduleDRecord>(disk.files["schd.x"])->name.text(), "Tim Garcia");
+        EXPECT_EQ(taxdata::record_at<taxdata::ScheduleDRecord>(disk.files["schd.x"])->name.text(),
+                  "Tim Garcia");
     });
     type(" " + std::string(kFirstName) + "Tam<Enter>");
     save_as("G");

@@ -192,9 +192,9 @@ TEST_F(SavedReturn, ScheduleDsLossLimitFollowsTheFilingStatusIntoTheFile) {
     EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), -3'000);
 }
 
-// Rita Garcia's name is on Form 1040 and every schedule, but she typed it on Schedules C and D while Form 1040
-// held Tom's. Once saved and loaded, and Form 1040 given back to Tom, those two stay hers. A return saved
-// without the marks of typed names loads as before: a schedule with Form 1040's name holds its copy.
+// Rita Garcia's name is on Form 1040 and every schedule, but she typed it on Schedules C and D while Form
+// 1040 held Tom's. Once saved and loaded, and Form 1040 given back to Tom, those two stay hers. A return
+// saved without the marks of typed names loads as before: a schedule with Form 1040's name holds its copy.
 TEST_F(SavedReturn, ANameTypedOnAScheduleStaysTypedThroughASaveAndALoad) {
     const TaxpayerNames tom = {.first_name = "Tom", .last_name = "Garcia", .ssn = "234-56-7890"};
     const TaxpayerNames rita = {.first_name = "Rita", .last_name = "Garcia", .ssn = "345-67-8901"};
@@ -211,8 +211,8 @@ TEST_F(SavedReturn, ANameTypedOnAScheduleStaysTypedThroughASaveAndALoad) {
     typed.form.eic_ssn.set(rita.ssn);
     disk.files["schd.x"] = bytes_of(ScheduleDRecord{.name = Text<37>("Rita Garcia"), .ssn = Ssn(rita.ssn)});
     disk.files["sche.x"] = bytes_of(ScheduleERecord{.name = Text<37>("Rita Garcia"), .ssn = Ssn(rita.ssn)});
-    typed.given_names = {.schedule_c = tom, .schedule_d = tom, .schedule_e = rita, .schedule_se = rita,
-                         .schedule_eic = rita};
+    typed.given_names = {
+        .schedule_c = tom, .schedule_d = tom, .schedule_e = rita, .schedule_se = rita, .schedule_eic = rita};
     ASSERT_EQ(save_return_file(disk, typed, "TYPED.R93"), WriteResult::written);
     ReturnFile older = read_return_file(disk, "TYPED.R93").value();
     older.form.typed_names.clear();
@@ -233,8 +233,8 @@ TEST_F(SavedReturn, ANameTypedOnAScheduleStaysTypedThroughASaveAndALoad) {
         EXPECT_EQ(saved.schedule_c->owner_ssn.text(), typed_ssn) << file;
         EXPECT_EQ(saved.schedule_d->name.text(), owner + " Garcia") << file;
         EXPECT_EQ(saved.schedule_d->ssn.text(), typed_ssn) << file;
-        for (const std::string_view name : {saved.schedule_e->name.text(), saved.schedule_se->name.text(),
-                                            saved.form.eic_name.text()}) {
+        for (const std::string_view name :
+             {saved.schedule_e->name.text(), saved.schedule_se->name.text(), saved.form.eic_name.text()}) {
             EXPECT_EQ(name, "Tom Garcia") << file;
         }
         EXPECT_EQ(saved.schedule_e->ssn.text(), tom.ssn) << file;

@@ -48,8 +48,10 @@ TEST(ScheduleNames, ACopyOrAnEmptyFieldFollowsForm1040AndWhatWasTypedStays) {
         EXPECT_EQ(tax_return.form.eic_ssn.text(), ssn) << shown;
         // What the schedule remembers is Form 1040's name now, unless it holds a typed one.
         const GivenNames& given = tax_return.given_names;
-        EXPECT_EQ(given.schedule_se.full_name(), held_name == std::string("Rita Garcia") ? "Tom Garcia" : "Thomas Garcia");
-        EXPECT_EQ(given.schedule_eic.ssn, held_ssn == std::string("345-67-8901") ? "234-56-7890" : "234-56-7899");
+        EXPECT_EQ(given.schedule_se.full_name(),
+                  held_name == std::string("Rita Garcia") ? "Tom Garcia" : "Thomas Garcia");
+        EXPECT_EQ(given.schedule_eic.ssn,
+                  held_ssn == std::string("345-67-8901") ? "234-56-7890" : "234-56-7899");
     }
 }
 
