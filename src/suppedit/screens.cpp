@@ -90,14 +90,12 @@ void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages
 
 void schedule_d_screen(Editor& editor) {
     // filer hands over a schedule whose copy of the name is level with Form 1040; a new one has none yet.
-    const taxdata::TaxpayerNames names = taxdata::names_of(editor.form);
-    taxdata::follow_form_1040(editor.schedule_d, names, names);
+    taxdata::fill_empty_names(editor.schedule_d, taxdata::names_of(editor.form));
     run_schedule(editor, "SCH-D", schedule_d_pages(editor.schedule_d), show_schedule_d_report);
 }
 
 void schedule_e_screen(Editor& editor) {
-    const taxdata::TaxpayerNames names = taxdata::names_of(editor.form);
-    taxdata::follow_form_1040(editor.schedule_e, names, names);
+    taxdata::fill_empty_names(editor.schedule_e, taxdata::names_of(editor.form));
     run_schedule(editor, "SCH-E", schedule_e_pages(editor.schedule_e), show_schedule_e_report);
 }
 

@@ -27,6 +27,15 @@ struct TaxpayerNames {
     friend bool operator==(const TaxpayerNames&, const TaxpayerNames&) = default;
 };
 
+// Form 1040's name and number as one schedule last took them. Schedules D and E took theirs into their files.
+struct GivenNames {
+    TaxpayerNames schedule_c;
+    TaxpayerNames schedule_d;
+    TaxpayerNames schedule_e;
+    TaxpayerNames schedule_se;
+    TaxpayerNames schedule_eic;
+};
+
 struct TaxReturn {
     Form1040Record form;
     ScheduleCRecord schedule_c;
@@ -38,10 +47,9 @@ struct TaxReturn {
     bool schedule_eic_present = false;
     bool ira_worksheet_used = false;
 
-    // What Form 1040 held when its name and number were last copied into the schedules: those held here,
-    // and those in the files of Schedules D and E. A copy follows Form 1040; what the user typed stays.
-    TaxpayerNames copied_names;
-    TaxpayerNames copied_names_in_files;
+    // What each schedule was last given of Form 1040's name and number. A copy follows Form 1040; what the
+    // user typed stays, even where it is a name that Form 1040 held at some time.
+    GivenNames given_names;
 };
 
 // Schedule EIC and the IRA worksheet have no record of their own, so no file says that they are in use.

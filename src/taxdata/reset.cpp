@@ -55,7 +55,7 @@ bool clear_return(toolkit::Disk& disk, TaxReturn& tax_return) {
     clear_schedule_se(emptied);
     emptied.schedule_c_present = false;
     emptied.schedule_se_present = false;
-    emptied.copied_names = emptied.copied_names_in_files = {};
+    emptied.given_names = {};
     tax_return = emptied;
     return true;
 }

@@ -79,32 +79,40 @@ WriteResult replace_schedule_files(Disk& disk, const ReturnFile& contents) {
     return WriteResult::disk_error;
 }
 
+// A file is rewritten only when that changes it, and its schedule remembers what it was given only once
+// that is on the disk.
 template <Record T>
-WriteResult copy_names_into_file(Disk& disk, std::string_view name, const TaxpayerNames& copied,
+WriteResult copy_names_into_file(Disk& disk, std::string_view name, TaxpayerNames& given,
                                  const TaxpayerNames& now) {
     const FileContents file = disk.read(name);
-    if (file.status == FileStatus::missing) return WriteResult::written;
+    // A new schedule takes the name that Form 1040 holds then.
+    if (file.status == FileStatus::missing) {
+        given = now;
+        return WriteResult::written;
+    }
     std::optional<T> record = record_at<T>(file.bytes);
     if (file.status != FileStatus::ok || !record) return WriteResult::disk_error;
 
-    follow_form_1040(*record, copied, now);
-    if (bytes_of(*record) == std::string_view(file.bytes).substr(0, sizeof(T))) return WriteResult::written;
-    return toolkit::write_whole_file(disk, name, bytes_of(*record), sizeof(T));
+    TaxpayerNames following = given;
+    follow_form_1040(*record, following, now);
+    WriteResult result = WriteResult::written;
+    if (bytes_of(*record) != std::string_view(file.bytes).substr(0, sizeof(T)))
+        result = toolkit::write_whole_file(disk, name, bytes_of(*record), sizeof(T));
+    if (result == WriteResult::written) given = following;
+    return result;
 }
 
 }  // namespace
 
 WriteResult copy_names_into_schedule_files(Disk& disk, TaxReturn& tax_return) {
-    const TaxpayerNames& copied = tax_return.copied_names_in_files;
     const TaxpayerNames now = names_of(tax_return.form);
-    if (now == copied) return WriteResult::written;
-
-    WriteResult result = copy_names_into_file<ScheduleDRecord>(disk, kScheduleDFile, copied, now);
-    if (result == WriteResult::written)
-        result = copy_names_into_file<ScheduleERecord>(disk, kScheduleEFile, copied, now);
-    // After a failure the file that was rewritten holds the new name already, and the other is tried again.
-    if (result == WriteResult::written) tax_return.copied_names_in_files = now;
-    return result;
+    GivenNames& given = tax_return.given_names;
+    // Each file remembers for itself, so that after a failure the one rewritten follows on, and the other
+    // is tried again.
+    const WriteResult result =
+        copy_names_into_file<ScheduleDRecord>(disk, kScheduleDFile, given.schedule_d, now);
+    if (result != WriteResult::written) return result;
+    return copy_names_into_file<ScheduleERecord>(disk, kScheduleEFile, given.schedule_e, now);
 }
 
 std::string encode_return_file(const ReturnFile& contents) {
@@ -148,6 +156,9 @@ WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
         !read_schedule(disk, kScheduleEFile, contents.schedule_e)) {
         return WriteResult::disk_error;
     }
+    contents.form.typed_names.set(typed_names_mark(tax_return,
+                                                   contents.schedule_d.value_or(ScheduleDRecord{}),
+                                                   contents.schedule_e.value_or(ScheduleERecord{})));
     // Schedule D is figured while it is open, and the filing status may have changed since.
     if (contents.schedule_d) limit_capital_loss(*contents.schedule_d, contents.form);
 
@@ -173,8 +184,9 @@ LoadResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view 
     tax_return.schedule_c_present = contents->schedule_c.has_value();
     tax_return.schedule_se_present = contents->schedule_se.has_value();
     note_forms_with_entries(tax_return);
-    // The schedules were saved level with Form 1040, so what holds its name is its copy.
-    tax_return.copied_names = tax_return.copied_names_in_files = names_of(tax_return.form);
+    // The schedules were saved level with Form 1040.
+    tax_return.given_names = given_names_of_loaded(tax_return.form);
+    tax_return.form.typed_names.clear();
     return LoadResult::loaded;
 }
 

@@ -45,9 +45,9 @@ struct ReturnFile {
 // Nothing when the file does not open, is short, or names a block that is not inside it.
 [[nodiscard]] std::optional<ReturnFile> read_return_file(toolkit::Disk& disk, std::string_view name);
 
-// Gives the files of Schedules D and E the name and number that Form 1040 holds now, where they still hold
-// the copy of an earlier one, so that suppedit and a saved return find them level. A file is rewritten only
-// when that changes it.
+// Gives the files of Schedules D and E the name and number that Form 1040 holds now, where they are empty or
+// still hold what they were given, so that suppedit and a saved return find them level. A file is rewritten
+// only when that changes it. After a failure each schedule still remembers what its file holds.
 [[nodiscard]] toolkit::WriteResult copy_names_into_schedule_files(toolkit::Disk& disk, TaxReturn& tax_return);
 
 // Writes the return with its schedule files, whole or not at all. Once it is written the return takes the

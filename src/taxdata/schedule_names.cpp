@@ -1,6 +1,10 @@
 #include "taxdata/schedule_names.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <span>
+#include <string>
 
 #include "toolkit/text/field_text.h"
 
@@ -9,44 +13,94 @@ namespace {
 
 using toolkit::SlotRef;
 
+constexpr char kTyped = 'T';
+constexpr char kGiven = 'G';
+
 // What a field holds, or nothing when it is empty. Earlier runs left a lone blank in some.
 std::string_view entered(std::string_view text) {
     const bool blank = toolkit::is_unfilled(text) || text.find_first_not_of(' ') == std::string_view::npos;
     return blank ? std::string_view() : text;
 }
 
-// One field of a schedule and the part of Form 1040's name or number that it copies.
-struct Copy {
-    SlotRef field;
-    std::string_view copied;  // what it held when last copied
-    std::string_view now;
+// What one field of a schedule holds, and what it was given last of Form 1040's name or number.
+struct Held {
+    std::string_view text;
+    std::string_view given;
 };
 
 // The fields of one name or number, such as the first and last name of Schedule C, go together: they
-// follow Form 1040 while all of them hold its copy, or all are empty.
-void follow(std::initializer_list<Copy> parts, bool in_use) {
+// follow Form 1040 while all of them hold what they were given, or all are empty. Otherwise the user typed
+// them.
+bool is_typed(std::span<const Held> parts) {
     bool empty = true;
     bool copies = true;
-    bool copied_any = false;
-    for (const Copy& part : parts) {
-        const std::string_view held = entered(part.field);
+    bool given_any = false;
+    for (const Held& part : parts) {
+        const std::string_view held = entered(part.text);
         empty = empty && held.empty();
-        copies = copies && held == part.copied;
-        copied_any = copied_any || !part.copied.empty();
+        copies = copies && held == part.given;
+        given_any = given_any || !part.given.empty();
     }
-    if (!(copies && copied_any) && !(empty && in_use)) return;
+    return !empty && !(copies && given_any);
+}
+
+// One field that follows, and the part of Form 1040's name or number that it takes.
+struct Copy {
+    SlotRef field;
+    std::string_view given;
+    std::string_view now;
+};
+
+// False when the fields hold what the user typed, and stay.
+bool follow(std::initializer_list<Copy> parts, bool in_use) {
+    std::array<Held, 2> held;
+    std::size_t count = 0;
+    for (const Copy& part : parts) held.at(count++) = {part.field.text(), part.given};
+    if (is_typed(std::span(held).first(count))) return false;
+
+    const bool empty =
+        std::ranges::all_of(parts, [](const Copy& part) { return entered(part.field).empty(); });
+    if (empty && !in_use) return true;
     for (const Copy& part : parts) {
         if (entered(part.field) != part.now) part.field.set(part.now);
     }
+    return true;
 }
 
-void follow_name_and_ssn(SlotRef name, SlotRef ssn, const TaxpayerNames& copied, const TaxpayerNames& now,
+void follow_name_and_ssn(SlotRef name, SlotRef ssn, TaxpayerNames& given, const TaxpayerNames& now,
                          bool in_use) {
-    const std::string copied_name = copied.full_name();
-    const std::string name_now = now.full_name();
-    follow({{name, copied_name, name_now}}, in_use);
-    follow({{ssn, copied.ssn, now.ssn}}, in_use);
+    if (follow({{name, given.full_name(), now.full_name()}}, in_use)) {
+        given.first_name = now.first_name;
+        given.last_name = now.last_name;
+    }
+    if (follow({{ssn, given.ssn, now.ssn}}, in_use)) given.ssn = now.ssn;
 }
+
+// Schedule C's first and last name follow together.
+void follow_schedule_c(ScheduleCRecord& schedule, TaxpayerNames& given, const TaxpayerNames& now,
+                       bool in_use) {
+    if (follow({{schedule.owner_first_name, given.first_name, now.first_name},
+                {schedule.owner_last_name, given.last_name, now.last_name}},
+               in_use)) {
+        given.first_name = now.first_name;
+        given.last_name = now.last_name;
+    }
+    if (follow({{schedule.owner_ssn, given.ssn, now.ssn}}, in_use)) given.ssn = now.ssn;
+}
+
+// The two marks of one schedule: its name, then its number.
+void mark(std::string& marks, std::string_view name, std::string_view ssn, const TaxpayerNames& given) {
+    const std::string given_name = given.full_name();
+    marks += is_typed(std::array{Held{name, given_name}}) ? kTyped : kGiven;
+    marks += is_typed(std::array{Held{ssn, given.ssn}}) ? kTyped : kGiven;
+}
+
+// In the order of the marks.
+constexpr std::array kSchedulesMarked = {&GivenNames::schedule_c, &GivenNames::schedule_d,
+                                         &GivenNames::schedule_e, &GivenNames::schedule_se,
+                                         &GivenNames::schedule_eic};
+constexpr std::size_t kMarks = 2 * kSchedulesMarked.size();
+static_assert(kMarks <= decltype(Form1040Record::typed_names)::kCapacity);
 
 }  // namespace
 
@@ -56,28 +110,68 @@ TaxpayerNames names_of(const Form1040Record& form) {
             .ssn = std::string(entered(form.ssn))};
 }
 
-void follow_form_1040(ScheduleDRecord& schedule, const TaxpayerNames& copied, const TaxpayerNames& now) {
-    follow_name_and_ssn(schedule.name, schedule.ssn, copied, now, true);
+void follow_form_1040(ScheduleDRecord& schedule, TaxpayerNames& given, const TaxpayerNames& now) {
+    follow_name_and_ssn(schedule.name, schedule.ssn, given, now, true);
 }
 
-void follow_form_1040(ScheduleERecord& schedule, const TaxpayerNames& copied, const TaxpayerNames& now) {
-    follow_name_and_ssn(schedule.name, schedule.ssn, copied, now, true);
+void follow_form_1040(ScheduleERecord& schedule, TaxpayerNames& given, const TaxpayerNames& now) {
+    follow_name_and_ssn(schedule.name, schedule.ssn, given, now, true);
+}
+
+void fill_empty_names(ScheduleDRecord& schedule, const TaxpayerNames& now) {
+    TaxpayerNames nothing_given;
+    follow_form_1040(schedule, nothing_given, now);
+}
+
+void fill_empty_names(ScheduleERecord& schedule, const TaxpayerNames& now) {
+    TaxpayerNames nothing_given;
+    follow_form_1040(schedule, nothing_given, now);
 }
 
 void follow_form_1040(TaxReturn& tax_return) {
     Form1040Record& form = tax_return.form;
-    const TaxpayerNames& copied = tax_return.copied_names;
+    GivenNames& given = tax_return.given_names;
     const TaxpayerNames now = names_of(form);
 
-    ScheduleCRecord& schedule_c = tax_return.schedule_c;
-    follow({{schedule_c.owner_first_name, copied.first_name, now.first_name},
-            {schedule_c.owner_last_name, copied.last_name, now.last_name}},
-           tax_return.schedule_c_present);
-    follow({{schedule_c.owner_ssn, copied.ssn, now.ssn}}, tax_return.schedule_c_present);
-    follow_name_and_ssn(tax_return.schedule_se.name, tax_return.schedule_se.ssn, copied, now,
+    follow_schedule_c(tax_return.schedule_c, given.schedule_c, now, tax_return.schedule_c_present);
+    follow_name_and_ssn(tax_return.schedule_se.name, tax_return.schedule_se.ssn, given.schedule_se, now,
                         tax_return.schedule_se_present);
-    follow_name_and_ssn(form.eic_name, form.eic_ssn, copied, now, tax_return.schedule_eic_present);
-    tax_return.copied_names = now;
+    follow_name_and_ssn(form.eic_name, form.eic_ssn, given.schedule_eic, now,
+                        tax_return.schedule_eic_present);
+}
+
+std::string typed_names_mark(const TaxReturn& tax_return, const ScheduleDRecord& schedule_d,
+                             const ScheduleERecord& schedule_e) {
+    const GivenNames& given = tax_return.given_names;
+    const ScheduleCRecord& schedule_c = tax_return.schedule_c;
+    const bool schedule_c_name_typed = is_typed(std::array{
+        Held{schedule_c.owner_first_name, given.schedule_c.first_name},
+        Held{schedule_c.owner_last_name, given.schedule_c.last_name},
+    });
+
+    std::string marks;
+    marks += schedule_c_name_typed ? kTyped : kGiven;
+    marks += is_typed(std::array{Held{schedule_c.owner_ssn, given.schedule_c.ssn}}) ? kTyped : kGiven;
+    mark(marks, schedule_d.name, schedule_d.ssn, given.schedule_d);
+    mark(marks, schedule_e.name, schedule_e.ssn, given.schedule_e);
+    mark(marks, tax_return.schedule_se.name, tax_return.schedule_se.ssn, given.schedule_se);
+    mark(marks, tax_return.form.eic_name, tax_return.form.eic_ssn, given.schedule_eic);
+    return marks;
+}
+
+GivenNames given_names_of_loaded(const Form1040Record& form) {
+    GivenNames given;
+    const std::string_view marks = form.typed_names;
+    const bool marked = marks.size() == kMarks &&
+                        marks.find_first_not_of(std::string{kTyped, kGiven}) == std::string_view::npos;
+    for (std::size_t schedule = 0; schedule < kSchedulesMarked.size(); ++schedule) {
+        TaxpayerNames& names = given.*kSchedulesMarked[schedule];
+        names = names_of(form);
+        // A typed name is given nothing, so that no name of Form 1040 makes it a copy.
+        if (marked && marks[2 * schedule] == kTyped) names.first_name = names.last_name = {};
+        if (marked && marks[2 * schedule + 1] == kTyped) names.ssn = {};
+    }
+    return given;
 }
 
 }  // namespace taxdata

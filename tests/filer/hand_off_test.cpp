@@ -1,6 +1,7 @@
 #include "filer/filer_test.h"
 #include "suppedit/suppedit.h"
 #include "support/sample_returns.h"
+#include "toolkit/text/strings.h"
 
 namespace filer {
 namespace {
@@ -22,6 +23,17 @@ struct HandOff : FilerTest {
         suppedit::run_schedule_editor(machine);
         return RunResult::ended;
     }
+
+    // Keeps the print file as the print job would find it.
+    void catch_printing() {
+        disk.files["moxtel"] = std::string("\1\0\0\0\0\0\0\0", 8);
+        programs.install("lister.chd", [this] {
+            printed = taxdata::read_return_file(disk, "prt.tmp");
+            return RunResult::ended;
+        });
+    }
+
+    std::optional<taxdata::ReturnFile> printed;
 
     void expect_no_schedule_d(const std::string& name) {
         EXPECT_FALSE(saved(name).schedule_d);
@@ -54,12 +66,7 @@ taxdata::ReturnFile garcia_return() {
 
 TEST_F(HandOff, ANameOrNumberCopiedFromForm1040FollowsItOnEveryRoadAndOneTypedOtherwiseStays) {
     constexpr std::string_view kNewSsn = "<Down*5><Del*11>234-56-7899<Enter>";
-    std::optional<taxdata::ReturnFile> printed;
-    disk.files["moxtel"] = std::string("\1\0\0\0\0\0\0\0", 8);
-    programs.install("lister.chd", [this, &printed] {
-        printed = taxdata::read_return_file(disk, "prt.tmp");
-        return RunResult::ended;
-    });
+    catch_printing();
 
     start_with(garcia_return());
     type(kNewSsn);
@@ -94,6 +101,95 @@ TEST_F(HandOff, ANameOrNumberCopiedFromForm1040FollowsItOnEveryRoadAndOneTypedOt
         EXPECT_EQ(file.schedule_e->name.text(), "Tom Garcia");
         EXPECT_EQ(file.schedule_c->owner_first_name.text(), "Rita");
         EXPECT_EQ(file.schedule_c->owner_ssn.text(), "345-67-8901");
+    }
+}
+
+constexpr std::string_view kFirstName = "<PgUp><Down*3><Del*18>";
+
+// Each schedule remembers what Form 1040 gave it, so the business that Rita's name was typed on stays hers
+// while Form 1040 takes her name and Tom's again, in one run and across a save.
+TEST_F(HandOff, ANameTypedOnAScheduleStaysWhenForm1040TakesItAndGivesItBack) {
+    const std::string to_rita = std::string(kFirstName) + "Rita<Enter><Enter><Del*11>345-67-8901<Enter>";
+    const std::string to_tom = std::string(kFirstName) + "Tom<Enter><Enter><Del*11>234-56-7890<Enter>";
+    start_with(garcia_return());
+    type(to_rita + to_tom + "<Alt+M>fc");
+    see("Name on 1040 Rita");
+    see("SSN 345-67-8901");
+    type("<Esc><Alt+M>fs");
+    see("Tom Garcia");
+    see("234-56-7890");
+    type("<Esc>" + to_rita);
+    save_as("RITA");
+    type("<Alt+M>lr<Enter>" + to_tom);
+    save_as("TOM");
+    run();
+
+    const taxdata::ReturnFile tom = saved("TOM");
+    EXPECT_EQ(tom.schedule_c->owner_first_name.text(), "Rita");
+    EXPECT_EQ(tom.schedule_c->owner_ssn.text(), "345-67-8901");
+    for (const taxdata::Text<37>* name :
+         {&tom.schedule_se->name, &tom.schedule_d->name, &tom.schedule_e->name})
+        EXPECT_EQ(name->text(), "Tom Garcia");
+    EXPECT_EQ(tom.form.eic_ssn.text(), "234-56-7890");
+}
+
+// A schedule that the editor begins takes the name on Form 1040 then, as its copy.
+TEST_F(HandOff, ANewScheduleFollowsTheNameThatItWasGiven) {
+    type(std::string(kFirstName) + "Tom<Enter>Garcia<Enter><Alt+M>fe");
+    see("Name on 1040 Tom Garcia");
+    type("<Esc>" + std::string(kFirstName) + "Tim<Enter>");
+    save_as("G");
+    run();
+    EXPECT_EQ(saved("G").schedule_e.value().name.text(), "Tim Garcia");
+}
+
+// A save rewrites the file of Schedule D and then that of Schedule E. When the second fails, the first holds
+// the new name already, and still follows Form 1040 from there.
+TEST_F(HandOff, AScheduleFileThatTookANameBeforeAFailureFollowsTheNextOne) {
+    catch_printing();
+    start_with(garcia_return());
+    type(std::string(kFirstName) + "Tim<Enter>");
+    then([this] {
+        disk.should_fail = [](Operation operation, std::string_view name) {
+            // The new bytes are written beside sche.x, under a name of their own, before they replace it.
+            return operation == Operation::write && toolkit::equal_nocase(name.substr(0, 7), "sche.x.");
+        };
+    });
+    save_as("G");
+    see("Disk error. Error opening file.");
+    then([this] {
+        disk.should_fail = nullptr;
+        EXPECT_EQ(taxdata::record_at<taxdata::ScheduleDRecord>(disk.files["schd.x"])->name.text(),
+                  "Tim Garcia");
+    });
+    type(" " + std::string(kFirstName) + "Tam<Enter>");
+    save_as("G");
+    type("<Alt+M>fd");
+    see("Name as on 1040  Tam Garcia");
+    type("<Esc>");
+    run("<Alt+M>p1<Enter><Enter>");
+    for (const taxdata::ReturnFile& file : {saved("G"), printed.value()}) {
+        EXPECT_EQ(file.schedule_d->name.text(), "Tam Garcia");
+        EXPECT_EQ(file.schedule_e->name.text(), "Tam Garcia");
+    }
+}
+
+// A schedule in its file is in use, so an empty name there is filled as the return is written.
+TEST_F(HandOff, AScheduleDOrEWithNoNameTakesForm1040sAtSaveAndPrint) {
+    catch_printing();
+    taxdata::ReturnFile contents = garcia_return();
+    contents.schedule_d->name.clear();
+    contents.schedule_d->ssn.clear();
+    contents.schedule_e->name.set("_____");
+    contents.schedule_e->ssn.set(" ");
+    start_with(contents);
+    save_as("G");
+    run("<Alt+M>p1<Enter><Enter>");
+    for (const taxdata::ReturnFile& file : {saved("G"), printed.value()}) {
+        EXPECT_EQ(file.schedule_d->name.text(), "Tom Garcia");
+        EXPECT_EQ(file.schedule_d->ssn.text(), "234-56-7890");
+        EXPECT_EQ(file.schedule_e->name.text(), "Tom Garcia");
+        EXPECT_EQ(file.schedule_e->ssn.text(), "234-56-7890");
     }
 }
 

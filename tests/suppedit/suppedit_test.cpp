@@ -17,6 +17,7 @@ struct Suppedit : testing_support::ScreenTest {
         form.file_name.set("LEE.R93");
         form.first_name.set("Ann");
         form.last_name.set("Lee");
+        form.ssn.set(ssn);
         disk.files["suppedit.tmp"] = sent = taxdata::bytes_of(form);
         type(last_keys);
         return run_schedule_editor(machine);
@@ -27,6 +28,7 @@ struct Suppedit : testing_support::ScreenTest {
     }
 
     std::string sent;
+    std::string ssn;
 };
 
 TEST_F(Suppedit, RentsAndAPartnershipReachLine18) {
@@ -44,6 +46,23 @@ TEST_F(Suppedit, RentsAndAPartnershipReachLine18) {
     EXPECT_EQ(disk.files["sche.x"].size(), 2'307);
     EXPECT_FALSE(disk.exists("schd.x"));
     EXPECT_TRUE(shows("...............SWITCHING"));
+}
+
+TEST_F(Suppedit, ANewScheduleTakesTheNameAndNumberOnForm1040) {
+    ssn = "123-45-6789";
+    see("Name as on 1040  Ann Lee");
+    see("SSN: 123-45-6789");
+    run("98", "<Esc>");
+    const auto schedule_d = taxdata::record_at<taxdata::ScheduleDRecord>(disk.files["schd.x"]);
+    EXPECT_EQ(schedule_d.value().name.text(), "Ann Lee");
+    EXPECT_EQ(schedule_d.value().ssn.text(), "123-45-6789");
+
+    see("Name on 1040 Ann Lee");
+    see("SSN  123-45-6789");
+    run("89", "<Esc>");
+    const auto schedule_e = taxdata::record_at<taxdata::ScheduleERecord>(disk.files["sche.x"]);
+    EXPECT_EQ(schedule_e.value().name.text(), "Ann Lee");
+    EXPECT_EQ(schedule_e.value().ssn.text(), "123-45-6789");
 }
 
 TEST_F(Suppedit, ASaleInTheWrongPartGetsAWarningAndTheCursorGoesOn) {

@@ -13,6 +13,7 @@ namespace taxdata {
 namespace {
 
 using testing_support::FakeDisk;
+using toolkit::Ssn;
 using toolkit::WriteResult;
 
 // A return with all four schedules, each of which carries the taxpayer's name.
@@ -189,6 +190,55 @@ TEST_F(SavedReturn, ScheduleDsLossLimitFollowsTheFilingStatusIntoTheFile) {
     ASSERT_EQ(load_return_file(disk, open, "OLDER.R93"), LoadResult::loaded);
     std::ignore = recalculate_return(open);
     EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), -3'000);
+}
+
+// Rita Garcia's name is on Form 1040 and every schedule, but she typed it on Schedules C and D while Form
+// 1040 held Tom's. Once saved and loaded, and Form 1040 given back to Tom, those two stay hers. A return
+// saved without the marks of typed names loads as before: a schedule with Form 1040's name holds its copy.
+TEST_F(SavedReturn, ANameTypedOnAScheduleStaysTypedThroughASaveAndALoad) {
+    const TaxpayerNames tom = {.first_name = "Tom", .last_name = "Garcia", .ssn = "234-56-7890"};
+    const TaxpayerNames rita = {.first_name = "Rita", .last_name = "Garcia", .ssn = "345-67-8901"};
+    TaxReturn typed{.schedule_c_present = true, .schedule_se_present = true, .schedule_eic_present = true};
+    typed.form.first_name.set("Rita");
+    typed.form.last_name.set("Garcia");
+    typed.form.ssn.set(rita.ssn);
+    typed.schedule_c.owner_first_name.set("Rita");
+    typed.schedule_c.owner_last_name.set("Garcia");
+    typed.schedule_c.owner_ssn.set(rita.ssn);
+    typed.schedule_se.name.set("Rita Garcia");
+    typed.schedule_se.ssn.set(rita.ssn);
+    typed.form.eic_name.set("Rita Garcia");
+    typed.form.eic_ssn.set(rita.ssn);
+    disk.files["schd.x"] = bytes_of(ScheduleDRecord{.name = Text<37>("Rita Garcia"), .ssn = Ssn(rita.ssn)});
+    disk.files["sche.x"] = bytes_of(ScheduleERecord{.name = Text<37>("Rita Garcia"), .ssn = Ssn(rita.ssn)});
+    typed.given_names = {
+        .schedule_c = tom, .schedule_d = tom, .schedule_e = rita, .schedule_se = rita, .schedule_eic = rita};
+    ASSERT_EQ(save_return_file(disk, typed, "TYPED.R93"), WriteResult::written);
+    ReturnFile older = read_return_file(disk, "TYPED.R93").value();
+    older.form.typed_names.clear();
+    disk.files["OLDER.R93"] = encode_return_file(older);
+
+    for (const auto& [file, typed_owner] : {std::pair{"TYPED.R93", "Rita"}, {"OLDER.R93", "Tom"}}) {
+        TaxReturn open;
+        ASSERT_EQ(load_return_file(disk, open, file), WriteResult::written);
+        EXPECT_EQ(open.form.typed_names.text(), "") << file;
+        open.form.first_name.set("Tom");
+        open.form.ssn.set(tom.ssn);
+        ASSERT_EQ(save_return_file(disk, open, "TOM.R93"), WriteResult::written);
+
+        const ReturnFile saved = read_return_file(disk, "TOM.R93").value();
+        const std::string owner = typed_owner;
+        const std::string typed_ssn = owner == "Rita" ? rita.ssn : tom.ssn;
+        EXPECT_EQ(saved.schedule_c->owner_first_name.text(), owner) << file;
+        EXPECT_EQ(saved.schedule_c->owner_ssn.text(), typed_ssn) << file;
+        EXPECT_EQ(saved.schedule_d->name.text(), owner + " Garcia") << file;
+        EXPECT_EQ(saved.schedule_d->ssn.text(), typed_ssn) << file;
+        for (const std::string_view name :
+             {saved.schedule_e->name.text(), saved.schedule_se->name.text(), saved.form.eic_name.text()}) {
+            EXPECT_EQ(name, "Tom Garcia") << file;
+        }
+        EXPECT_EQ(saved.schedule_e->ssn.text(), tom.ssn) << file;
+    }
 }
 
 TEST_F(SavedReturn, AfterAResetNothingOfTheTaxpayerIsLeft) {
