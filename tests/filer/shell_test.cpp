@@ -307,6 +307,7 @@ TEST_F(Shell, TheCursorGoesOnFromALargeTotal) {
 // took anything before, and so printed "[7]".
 TEST_F(Shell, EveryCheckBoxTakesOnlyAMark) {
     const std::pair<const char*, const char*> boxes[] = {
+        {"<PgDn><Down>", " b ["},  // 6b, which had the box before
         {"<PgDn*6><Down>", "(If any is from form 1099, check here"},
         {"<PgDn*4><Down*5>", "b If someone can claim you as a dependent, check here......."},
         {"<Alt+M>fc<PgDn*4><PgUp>", "32b["},
