@@ -29,6 +29,11 @@ constexpr MessageBox kInvalidDate{.area = {30, 4, 36, 4}, .lines = {
     {{6, 4}, "       < PRESS ANY KEY >"},
 }};
 
+constexpr MessageBox kNotACheckMark{.area = {18, 4, 30, 5}, .lines = {
+    {{2, 2}, "Please enter  X (or x) only."},
+    {{2, 4}, "   < PRESS ANY KEY >"},
+}};
+
 constexpr MessageBox kYesAndNo{.area = {41, 4, 24, 4}, .lines = {
     {{2, 2}, "You entered yes AND no"},
     {{2, 3}, "  < PRESS ANY KEY >"},
@@ -175,6 +180,10 @@ void show_invalid_ssn(toolkit::Attribute frame) {
 
 void show_invalid_date() {
     show_alert(kInvalidDate);
+}
+
+void show_not_a_check_mark() {
+    show_alert(kNotACheckMark);
 }
 
 void show_yes_and_no() {

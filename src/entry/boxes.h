@@ -51,6 +51,7 @@ void show_invalid_number(toolkit::Attribute frame);
 void show_invalid_ssn(toolkit::Attribute frame);
 
 void show_invalid_date();
+void show_not_a_check_mark();
 void show_yes_and_no();
 void show_two_methods();
 

@@ -34,7 +34,7 @@ inline constexpr Colours kWorksheet     {Colour::black, Colour::white, Colour::b
 // clang-format on
 
 // What the engine checks before the program's own rules see an entry.
-enum class FieldKind { text, amount, date };
+enum class FieldKind { text, amount, date, check_box };
 
 struct FieldDef {
     int col = 1;
@@ -83,7 +83,7 @@ inline FieldDef narrow_text(int col, int row, std::string_view label, toolkit::S
 
 inline FieldDef check_box(int col, int row, std::string_view label, toolkit::SlotRef value,
                           Colours colours = kOrdinary) {
-    return {col, row, label, value, 1, colours};
+    return {col, row, label, value, 1, colours, FieldKind::check_box};
 }
 
 inline FieldDef date(int col, int row, std::string_view label, toolkit::Date& value) {

@@ -111,7 +111,7 @@ Key edit(const FieldDef& field, std::string& text) {
 // A number is stored as whole dollars; anything else stays as typed, for the user to correct.
 bool accept_amount(const FieldDef& field) {
     const double amount = toolkit::read_amount(field.value);
-    if (!toolkit::is_numeric_entry(field.value) || !toolkit::is_in_dollar_range(amount)) {
+    if (!toolkit::is_numeric_entry(field.value) || !toolkit::is_held_exactly_by_a_single_real(amount)) {
         show_invalid_number(edit_attribute(field));
         return false;
     }
@@ -120,14 +120,38 @@ bool accept_amount(const FieldDef& field) {
     return true;
 }
 
-// Every key that ends an edit has the entry judged, Esc too: what the page shows is what counts.
-Ruling judge(const FieldDef& field, PageRules& rules, Key key) {
-    if (field.kind == FieldKind::amount && !accept_amount(field)) return {Verdict::refused};
-    if (field.kind == FieldKind::date && !toolkit::is_valid_date_format(field.value)) {
-        show_invalid_date();
-        return {Verdict::refused};
+// A box holds a mark, X or x, or nothing; a blank clears it.
+bool accept_check_mark(const FieldDef& field) {
+    const std::string_view mark = field.value;
+    if (mark.empty() || mark == " " || toolkit::is_checked(mark)) return true;
+    show_not_a_check_mark();
+    return false;
+}
+
+// What the engine itself asks of an entry, whatever the program: a number, a date or a mark.
+bool accept_typed(const FieldDef& field) {
+    switch (field.kind) {
+        case FieldKind::amount: return accept_amount(field);
+        case FieldKind::check_box: return accept_check_mark(field);
+        case FieldKind::date:
+            if (toolkit::is_valid_date_format(field.value)) return true;
+            show_invalid_date();
+            return false;
+        case FieldKind::text: return true;
     }
-    const Ruling ruling = rules.check_entry(field, key);
+    return true;
+}
+
+// Every key that ends an edit has the entry judged, Esc too: what the page shows is what counts.
+// A field that the user cannot type in holds no entry, so nothing in it is refused, however large a total
+// it shows; only the notices and worksheets that belong to its line go with it.
+Ruling judge(const FieldDef& field, PageRules& rules, Key key) {
+    const bool typed_in = !field.is_read_only();
+    if (typed_in && !accept_typed(field)) return {Verdict::refused};
+    Ruling ruling = rules.check_entry(field, key);
+    if (!typed_in && (ruling.verdict == Verdict::refused || ruling.verdict == Verdict::edit_again)) {
+        ruling.verdict = Verdict::noted;
+    }
     if (ruling.verdict == Verdict::accepted) redraw(field);
     return ruling;
 }
@@ -139,28 +163,25 @@ std::optional<ActionCode> move_or_leave(std::optional<int> stop, ActionCode leav
     return std::nullopt;
 }
 
+// A refused entry keeps the cursor for every key, so that what is typed next lands on it: Enter and Down
+// wait for the correction, and the rest go on from it, or come back to it, as from any other field.
 std::optional<ActionCode> act_on_key(Key key, const Page& page, PageRules& rules, bool refused,
                                      int& field_no) {
-    // A refusal sets the cursor back one entry, so that going on leads to the same field again.
-    const int from = refused ? field_no - 1 : field_no;
-
-    std::optional<ActionCode> action;
     switch (key) {
-        case Key::enter: return move_or_leave(find_stop(page, from + 1, 1), ActionCode::enter, field_no);
-        case Key::down: return move_or_leave(find_stop(page, from + 1, 1), ActionCode::down, field_no);
-        case Key::up: return move_or_leave(find_stop(page, from - 1, -1), ActionCode::up, field_no);
+        case Key::enter:
+            if (refused) return std::nullopt;
+            return move_or_leave(find_stop(page, field_no + 1, 1), ActionCode::enter, field_no);
+        case Key::down:
+            if (refused) return std::nullopt;
+            return move_or_leave(find_stop(page, field_no + 1, 1), ActionCode::down, field_no);
+        case Key::up: return move_or_leave(find_stop(page, field_no - 1, -1), ActionCode::up, field_no);
         case Key::page_up: return ActionCode::page_up;
         case Key::page_down: return ActionCode::page_down;
-        case Key::escape: action = ActionCode::escape; break;
-        case Key::f1: action = ActionCode::report; break;
-        case Key::alt_c: action = ActionCode::calculator; break;
-        default: action = rules.handle_key(key, page[field_no], field_no);
+        case Key::escape: return ActionCode::escape;
+        case Key::f1: return ActionCode::report;
+        case Key::alt_c: return ActionCode::calculator;
+        default: return rules.handle_key(key, page[field_no], field_no);
     }
-
-    // Forms, help and the calculator's result belong to the line that the user is on, refused or not.
-    const bool about_this_line = key == Key::alt_f || key == Key::alt_h || key == Key::alt_c;
-    if (action && !about_this_line) field_no = std::max(from, 0);
-    return action;
 }
 
 // One edit of one field. The answer, if any, leaves the page.

@@ -31,7 +31,7 @@ struct StatusLine {
 enum class Verdict {
     accepted,    // the field is redrawn and the key acted on
     noted,       // the key is acted on
-    refused,     // the field holds what it held before; Enter and Down keep the cursor on it
+    refused,     // the field holds what it held before and keeps the cursor: Enter and Down stay on it
     edit_again,  // refused, and the key is dropped
 };
 
@@ -45,8 +45,9 @@ public:
     virtual ~PageRules() = default;
 
     // Judges the entry that `key` has just left, whichever key it is, and shows the boxes that go with the
-    // judgement. The engine itself has turned away bad numbers and dates. A refused entry never stays in
-    // the record: the field gets back what it held before.
+    // judgement. The engine itself has turned away bad numbers, dates and box marks. A refused entry never
+    // stays in the record: the field gets back what it held before. A field that the user cannot type in
+    // is never refused: there only the notices and worksheets of its line count.
     virtual Ruling check_entry(const FieldDef& field, toolkit::Key key) = 0;
 
     // A key that the engine does not know. Without an answer the cursor stays on the field.
@@ -67,7 +68,8 @@ public:
 
 // Runs the page in the current window, from `field_no`, until a key leaves it. Whatever the cursor is on,
 // the page shows the figures as they stand after the last entry.
-// `field_no` is then where to resume; it never lies outside the table.
+// `field_no` is then where to resume, also after a refusal: the field that the cursor was on. It never lies
+// outside the table.
 ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no);
 
 // The colours of the field while it is edited.

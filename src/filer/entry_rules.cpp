@@ -28,10 +28,6 @@ bool several_checked(const Boxes&... boxes) {
     return (int{is_checked(boxes)} + ...) > 1;
 }
 
-bool is_stray_mark(std::string_view box) {
-    return !box.empty() && box != " " && !is_checked(box);
-}
-
 // Line 13 is figured within the limit, and cannot be changed on the page, so only line 14 can go past it.
 Answer capital_loss(Filer& filer, SlotRef field) {
     const Form1040Record& form = filer.form();
@@ -62,7 +58,6 @@ Answer check_boxes(Filer& filer, SlotRef field) {
                          form.exempt_spouse)) {
         return {};
     }
-    if (is_stray_mark(field)) return RuleCode::not_a_check_mark;
     entry::Contradiction yes_and_no;
     yes_and_no.look_at_boxes(field, form.campaign_yes, form.campaign_no);
     yes_and_no.look_at_boxes(field, form.spouse_campaign_yes, form.spouse_campaign_no);
@@ -78,7 +73,6 @@ Answer filing_status(Filer& filer, SlotRef field) {
                          form.status_widow)) {
         return {};
     }
-    if (is_stray_mark(field)) return RuleCode::not_a_check_mark;
     return when(
         is_checked(field) && several_checked(form.status_single, form.status_joint, form.status_separate,
                                              form.status_head, form.status_widow),

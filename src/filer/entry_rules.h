@@ -22,7 +22,6 @@ enum class RuleCode {
     // Refusals
     exemption_for_a_dependent = 3,
     capital_loss_over_limit = 10,
-    not_a_check_mark = 105,
     yes_and_no = 106,
     no_spouse_exemption = 107,
     two_statuses = 108,

@@ -43,11 +43,6 @@ constexpr MessageBox kCapitalLossOverLimit{.area = {18, 20, 48, 11}, .lines = {
     {{16, 11}, "< PRESS ANY KEY >"},
 }};
 
-constexpr MessageBox kNotACheckMark{.area = {18, 4, 30, 5}, .lines = {
-    {{2, 2}, "Please enter  X (or x) only."},
-    {{2, 4}, "   < PRESS ANY KEY >"},
-}};
-
 constexpr MessageBox kNoSpouseExemption{.area = {18, 4, 36, 6}, .lines = {
     {{2, 2}, "Can't claim exemption for spouse"},
     {{2, 3}, "if your filing status is single or"},
@@ -123,7 +118,6 @@ void show_rule_box(Filer& filer, RuleCode code, toolkit::Attribute field_colours
         case RuleCode::no_eic_when_separate: toolkit::show_alert(kNoEicWhenSeparate); break;
         case RuleCode::exemption_for_a_dependent: toolkit::show_alert(kExemptionForADependent); break;
         case RuleCode::capital_loss_over_limit: toolkit::show_alert(kCapitalLossOverLimit); break;
-        case RuleCode::not_a_check_mark: toolkit::show_alert(kNotACheckMark); break;
         case RuleCode::no_spouse_exemption: toolkit::show_alert(kNoSpouseExemption); break;
         case RuleCode::two_statuses: toolkit::show_alert(kTwoStatuses); break;
         case RuleCode::yes_and_no:

@@ -141,7 +141,9 @@ TEST_F(FormEngine, ARefusedNumberOrDateWaitsUnderTheCursorAndIsNeverStored) {
             field_no = field;
         }
     }
-    EXPECT_EQ(console.beeps, 18);
+    std::vector<testing::Matcher<std::string>> told;
+    for (const auto& refusal : cases) told.insert(told.end(), 6, testing::HasSubstr(std::get<3>(refusal)));
+    EXPECT_THAT(alerts, testing::ElementsAreArray(told)) << "each refusal, at Enter and at the key that left";
     EXPECT_EQ(entries_checked, 0);
 }
 
@@ -152,11 +154,88 @@ TEST_F(FormEngine, AfterARefusalOtherKeysStayOnTheFieldOrInsideTheTable) {
 
     name.set("bad");
     EXPECT_EQ(run("<F1>"), ActionCode::report);
-    EXPECT_EQ(field_no, 0);
+    EXPECT_EQ(field_no, 1);
     EXPECT_EQ(run("<Up>"), ActionCode::up);
     name.set("ok");
     EXPECT_EQ(run("bad<Up>"), ActionCode::up);
     EXPECT_EQ(name.text(), "ok");
+}
+
+// What is typed after a refusal lands on the refused field, however the cursor left it or came back to it:
+// the page's caller resumes at `field_no`.
+TEST_F(FormEngine, ARefusedFieldKeepsTheCursorForEveryKey) {
+    const struct {
+        const char* refused_at;
+        const char* after_the_box;
+        ActionCode action;
+        int end;
+        const char* wages;
+    } cases[] = {
+        {"<F1>", "", ActionCode::report, 2, "       500"},
+        {"<Esc>", "", ActionCode::escape, 2, "       500"},
+        {"<Alt+C>", "", ActionCode::calculator, 2, "       500"},
+        {"<PgDn>", "", ActionCode::page_down, 2, "       500"},
+        {"<PgUp>", "", ActionCode::page_up, 2, "       500"},
+        {"<Up>", "<F1>", ActionCode::report, 1, "       500"},
+        {"<Enter>", "<Up> <F1>", ActionCode::report, 1, "       500"},  // the box again, as Up leaves
+        {"<Enter>", "<Del*10>600<Enter><F1>", ActionCode::report, 4, "       600"},
+        {"<Down>", "<Del*10>600<Down><F1>", ActionCode::report, 4, "       600"},
+    };
+    for (const auto& [refused_at, after_the_box, action, end, held] : cases) {
+        wages.set("       500");
+        field_no = 2;
+        type(std::string("<Del*10>1,250") + refused_at);
+        see("Not a valid number.");
+        EXPECT_EQ(run(std::string(" ") + after_the_box), action) << refused_at << after_the_box;
+        EXPECT_EQ(field_no, end) << refused_at << after_the_box;
+        EXPECT_EQ(wages.text(), held) << refused_at << after_the_box;
+    }
+}
+
+// Only the program's notices go with a line that the user cannot type in, so its cursor always goes on.
+TEST_F(FormEngine, NothingIsRefusedOnAFieldThatTheUserCannotTypeIn) {
+    for (const char* shown : {"  32000000", "bad"}) {
+        for (const auto& [key, action] :
+             {std::pair{"<Enter>", ActionCode::enter}, {"<Down>", ActionCode::down}}) {
+            total.set(shown);
+            field_no = 5;
+            EXPECT_EQ(run(key), action) << shown << key;
+            EXPECT_EQ(total.text(), shown);
+        }
+    }
+    EXPECT_THAT(alerts, testing::IsEmpty());
+    EXPECT_EQ(entries_checked, 4) << "the program's rules still see the line";
+}
+
+// Every check box takes a mark, X or x, or nothing; anything else gets the box that says so.
+TEST_F(FormEngine, ACheckBoxTakesOnlyAMark) {
+    toolkit::CheckBox box;
+    const Page boxes{check_box(1, 1, "[", box)};
+    const auto run_boxes = [&](std::string_view keys) {
+        type(keys);
+        const toolkit::ScreenScope screen(machine);
+        int at = 0;
+        return run_form_page(boxes, {}, *this, at);
+    };
+    for (const char* mark : {"x", "X", " "}) {
+        box.clear();
+        EXPECT_EQ(run_boxes(std::string(mark) + "<Enter>"), ActionCode::enter);
+        EXPECT_EQ(box.text(), mark);
+    }
+
+    const std::string only_x = "Please enter  X (or x) only.";
+    box.clear();
+    type("7<Enter>");
+    see(only_x);
+    type(" ");
+    then([&] {
+        EXPECT_EQ(video.line(1), "[ 7");
+        EXPECT_EQ(box.text(), "_");
+    });
+    EXPECT_EQ(run_boxes("<Esc> "), ActionCode::escape);
+    EXPECT_EQ(box.text(), "_");
+    EXPECT_EQ(video.line(1), "[ _");
+    EXPECT_THAT(alerts, testing::ElementsAre(testing::HasSubstr(only_x), testing::HasSubstr(only_x)));
 }
 
 // Stands in for a program's recalculation: the total is twice the wages, and the carried amount half.

@@ -39,9 +39,7 @@ TEST_F(EntryRules, JudgeAnEntryAgainstTheRestOfTheReturn) {
         {{{form.other_dependents, "1"}, {form.total_income, "23051"}, {form.eic_total, "0"}}, accepted},
         {{{form.children_lived_with, "1"}, {form.eic_total, "1"}}, accepted},
         {{{form.children_lived_with, "1"}, {form.status_separate, "x"}, {form.eic_total, "0"}}, accepted},
-        {{{form.exempt_self, "y"}}, not_a_check_mark},
         {{{form.exempt_self, " "}}, accepted},
-        {{{form.status_head, "y"}}, not_a_check_mark},
         {{{form.campaign_yes, "x"}, {form.campaign_no, "X"}}, yes_and_no},
         {{{form.campaign_yes, "x"}, {form.campaign_no, "X"}, {form.exempt_self, ""}}, yes_and_no_standing},
         {{{form.status_single, "x"}, {form.status_widow, "x"}}, two_statuses},
@@ -50,6 +48,7 @@ TEST_F(EntryRules, JudgeAnEntryAgainstTheRestOfTheReturn) {
         {{{form.exempt_spouse, "x"}, {form.status_separate, "x"}}, no_spouse_exemption},
         {{{form.exempt_spouse, "x"}, {form.status_joint, "x"}}, accepted},
         {{{form.exempt_spouse, "x"}, {form.status_single, ""}}, accepted},
+        {{{form.status_single, "x"}, {form.exempt_spouse, "x"}, {form.status_separate, ""}}, accepted},  // as a saved return may bring them
         {{{form.dependents[5].ssn, "123-45-678"}}, invalid_ssn},
         {{{se.ssn, "1"}}, invalid_ssn},
         {{{form.scha_medical, "1"}}, medical_notice},

@@ -227,6 +227,107 @@ TEST_F(Shell, TheCalculatorComesBackToARefusedSumSoThatPastingSparesTheLineAbove
     run();
 }
 
+// Lines 7 and 8b hold 30,000 and 500. After "1,250" is refused on line 8b, every way of leaving the line
+// and coming back finds it holding 500, with the cursor on it, so that the 600 typed next lands there.
+TEST_F(Shell, WhatIsTypedAfterARefusalLandsOnTheRefusedLine) {
+    taxdata::ReturnFile contents;
+    contents.form.wages.set("     30000");
+    contents.form.tax_exempt_interest.set("       500");
+    start_with(contents);
+    const std::pair<const char*, const char*> ways_back[] = {
+        {"<F1>", " "},                // the report
+        {"<Esc>", "n"},               // the exit question, answered No
+        {"<Alt+M>", "<Esc>"},         // the menu
+        {"<Alt+M>", "fb<Esc>"},       // Schedule B and back
+        {"<Alt+M>", "wd<Esc>"},       // a worksheet
+        {"<Alt+H>", "<Esc>"},         // the help menu
+        {"<Alt+C>", "<Enter><Esc>"},  // the calculator, without a tape
+        {"<Alt+F>", ""},              // no form for the line
+        {"<Enter>", ""},              // the cursor stays
+        {"<Down>", ""},
+    };
+    type("<PgDn*2><Down*2>");
+    for (const auto& [refused_at, back] : ways_back) {
+        type(std::string("1,250") + refused_at);
+        see("Not a valid number.");
+        type(std::string(" ") + back);
+        see_cursor_at(" b  Tax-exempt interest income");
+        if (std::string_view(refused_at) == "<Enter>" || std::string_view(refused_at) == "<Down>") {
+            see(" b  Tax-exempt interest income.......................? 1,250");
+        } else {
+            see(" b  Tax-exempt interest income.......................?        500");
+        }
+        type("<Del*10>600<Enter><F1>");
+        see("Total Income..............      30000");
+        see("Exempt Interest Income....        600");
+        type(" <Up><Del*10>500<Enter><Up>");
+    }
+    run();
+}
+
+// Up leaves a refused line for the line above it, which then takes what is typed.
+TEST_F(Shell, UpFromARefusedLineGoesToTheLineAboveIt) {
+    taxdata::ReturnFile contents;
+    contents.form.wages.set("     30000");
+    contents.form.tax_exempt_interest.set("       500");
+    start_with(contents);
+    type("<PgDn*2><Down*2>1,250<Enter>");
+    see("Not a valid number.");
+    type(" <Up>");
+    see("Not a valid number.");  // as the refused entry leaves
+    type(" ");
+    see_cursor_at("8a  Taxable interest income");
+    type("400<Enter><F1>");
+    see("Total Income..............      30400");
+    see("Exempt Interest Income....        500");
+    run(" ");
+}
+
+// A total too large for an entry is still a total: the cursor goes on from it.
+TEST_F(Shell, TheCursorGoesOnFromALargeTotal) {
+    type("<Alt+M>fc<PgDn>16000000<Enter*6>16000000<Enter>");
+    see(" 7  GROSS INCOME (Add lines 5 and 6).......................... 7.   32000000");
+    see_cursor_at(" 7  GROSS INCOME");
+    type("<Enter>");
+    see_cursor_at("  8 Advertising");
+    type("<PgUp><Down>");
+    see_cursor_at("  8 Advertising");
+    type("<Esc><PgDn*2><Down*6>");
+    see_cursor_at("12  Business income");
+    see("32000000");
+    for (const char* going_on : {"<Enter>", "<Up><Down>"}) {
+        type(going_on);
+        see("SELF-EMPLOYED HEALTH INSURANCE PREMIUMS");  // what a business income calls for
+        type("<Esc>");
+        see_cursor_at("13  Capital gain");
+    }
+    run();
+    EXPECT_THAT(alerts, testing::Each(testing::Not(testing::HasSubstr("Not a valid number."))));
+}
+
+// Every check box of filer takes a mark and nothing else: among them the box of line 54 and box 33b, which
+// took anything before, and so printed "[7]".
+TEST_F(Shell, EveryCheckBoxTakesOnlyAMark) {
+    const std::pair<const char*, const char*> boxes[] = {
+        {"<PgDn><Down>", " b ["},  // 6b, which had the box before
+        {"<PgDn*6><Down>", "(If any is from form 1099, check here"},
+        {"<PgDn*4><Down*5>", "b If someone can claim you as a dependent, check here......."},
+        {"<Alt+M>fc<PgDn*4><PgUp>", "32b["},
+        {"<Alt+M>wd<Down*4>", "put an X here...... "},
+    };
+    for (const auto& [keys, label] : boxes) {
+        type(std::string(keys) + "7<Enter>");
+        see("Please enter  X (or x) only.");
+        type(" ");
+        see(std::string(label) + " 7");
+        type("<Up>");
+        see("Please enter  X (or x) only.");
+        type(" ");
+        see(std::string(label) + " _");
+        run(std::string_view(keys).starts_with("<Alt+M>") ? "<Esc>" : "");
+    }
+}
+
 constexpr std::string_view kNegativeEntry = "A negative number has been entered";
 
 // A standing mistake is told when an entry brings it about, at the report and on leaving its schedule: not
@@ -268,23 +369,26 @@ TEST_F(Shell, ALoadedReturnTellsOverItsOwnPageAndOneKeyTellsEachMistakeOnce) {
     see(std::string(kNegativeEntry));
     see("FORM: 1040   FILE: START.R93");
     see_no("Ann");
-    int beeps = 0;
+    std::size_t told_before = 0;
     type(" <Alt+M>fc<PgDn*2>");
-    then([&] { beeps = console.beeps; });
+    then([&] { told_before = alerts.size(); });
     type("-5<F1>");
     see(std::string(kNegativeEntry));
     type(" ");
     see(std::string(kNegativeEntry));
     type(" ");
     see("1993 FEDERAL INCOME TAX REPORT");
-    then([&] { EXPECT_EQ(console.beeps, beeps + 2); });
     type(" <Esc>");
     see(std::string(kNegativeEntry));
     type(" ");
     see(std::string(kNegativeEntry));
     type(" ");
     see("FORM: 1040");
-    then([&] { EXPECT_EQ(console.beeps, beeps + 4); });
+    then([&] {
+        const std::vector told(alerts.begin() + static_cast<std::ptrdiff_t>(told_before), alerts.end());
+        // two at the report and two on leaving the schedule, and no other box
+        EXPECT_THAT(told, testing::ElementsAreArray(std::vector(4, testing::HasSubstr(kNegativeEntry))));
+    });
     run();
 }
 
@@ -342,6 +446,28 @@ TEST_F(Shell, AnEntryOpensItsWorksheetUntilThatIsMarked) {
     type("<Alt+M>wd");
     see("Disability income received");
     run("<PgUp>");
+}
+
+// Esc is on the way out, so an entry left by it opens no worksheet before the exit question; the entry still
+// calls for its worksheet when the user goes on from it.
+TEST_F(Shell, AnEntryLeftByEscOpensNoWorksheet) {
+    taxdata::ReturnFile separate;
+    separate.form.status_separate.set("x");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"<PgDn*4><Down*5>x", "b If someone can claim you", "Disability income received"},
+        {"<PgDn*3><Down*3>8000", "21a Social security benefits", "did you live with your spouse"},
+    };
+    for (const auto& [keys, line, worksheet] : cases) {
+        start_with(separate);
+        type(std::string(keys) + "<Esc>");
+        see("EXIT TO DOS<Y/N>?");
+        type("n");
+        see_cursor_at(line);
+        see_no(worksheet);
+        type("<Enter>");
+        see(worksheet);
+        run("<Esc>");
+    }
 }
 
 TEST_F(Shell, SchedulesTurnTheirPagesEachInItsOwnWay) {

@@ -137,7 +137,9 @@ TEST_F(Suppedit, ANegativeRentIsToldAtTheEntryAtTheReportAndOnLeaving) {
     see(negative_entry);
     type(" ");
     see(negative_entry);
-    then([&] { EXPECT_EQ(console.beeps, 4); });
+    then([&] {
+        EXPECT_THAT(alerts, testing::ElementsAreArray(std::vector(4, testing::HasSubstr(negative_entry))));
+    });
     EXPECT_EQ(run("89", " "), 121);
     EXPECT_TRUE(shows("...............SWITCHING"));
 }
@@ -149,7 +151,7 @@ TEST_F(Suppedit, AMistakeThatStandsAsTheScheduleOpensWaitsForTheReport) {
     disk.files["sche.x"] = taxdata::bytes_of(schedule);
     const std::string negative_entry = "A negative number has been entered";
     see("Name on 1040 Ann Lee");
-    then([&] { EXPECT_EQ(console.beeps, 0); });
+    then([&] { EXPECT_THAT(alerts, testing::IsEmpty()); });
     type("<PgDn>");
     see_no(negative_entry);
     type("<F1>");
@@ -158,8 +160,26 @@ TEST_F(Suppedit, AMistakeThatStandsAsTheScheduleOpensWaitsForTheReport) {
     see("SCH E SUPPLEMENTAL REPORT");
     type(" <Esc>");
     see(negative_entry);  // on leaving the schedule that holds it
-    then([&] { EXPECT_EQ(console.beeps, 2); });
+    then([&] {
+        EXPECT_THAT(alerts, testing::ElementsAreArray(std::vector(2, testing::HasSubstr(negative_entry))));
+    });
     EXPECT_EQ(run("89", " "), 121);
+}
+
+TEST_F(Suppedit, ACheckBoxTakesOnlyAMark) {
+    type("<Down*5>7<Enter>");
+    see("Please enter  X (or x) only.");
+    type(" ");
+    see("A  YES [ 7");
+    type("<Up>");
+    see("Please enter  X (or x) only.");
+    type(" ");
+    see("A  YES [ _");
+    type("<Down>x<Enter>");
+    EXPECT_EQ(run("89", "<Esc>"), 121);
+    EXPECT_EQ(
+        taxdata::record_at<taxdata::ScheduleERecord>(disk.files["sche.x"]).value().personal_use_yes[0].text(),
+        "x");
 }
 
 TEST_F(Suppedit, PagesTurnRoundAndTheCursorComesBackToItsField) {

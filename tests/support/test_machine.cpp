@@ -1,5 +1,7 @@
 #include "support/test_machine.h"
 
+#include <algorithm>
+
 #include "platform/code_page.h"
 #include "support/key_script.h"
 
@@ -43,6 +45,7 @@ void ScriptedKeyboard::type_ahead(std::string_view script) {
 }
 
 Key ScriptedKeyboard::read() {
+    if (on_wait) on_wait();
     while (waiting_.empty()) {
         if (steps_.empty()) throw OutOfKeys();
         const auto step = std::move(steps_.front());
@@ -58,6 +61,13 @@ Key ScriptedKeyboard::poll() {
     const Key key = waiting_.front();
     waiting_.pop_front();
     return key;
+}
+
+TestMachine::TestMachine() {
+    keyboard.on_wait = [this] {
+        beeps_seen_ = std::min(beeps_seen_, console.beeps);  // a test may count afresh
+        for (; beeps_seen_ < console.beeps; ++beeps_seen_) alerts.push_back(video.picture());
+    };
 }
 
 void FakePrograms::install(const std::string& file_name, std::function<platform::RunResult()> behaviour) {

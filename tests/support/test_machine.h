@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/machine.h"
 #include "support/fake_disk.h"
@@ -53,6 +54,8 @@ public:
     ScriptedKeyboard& then(std::function<void()> look);
     // Keys that are already waiting, which poll() finds too.
     void type_ahead(std::string_view script);
+    // Runs each time the program waits for a key.
+    std::function<void()> on_wait;
 
     [[nodiscard]] bool is_finished() const { return steps_.empty() && waiting_.empty(); }
 
@@ -99,6 +102,10 @@ struct FakePrinters final : platform::PrinterPorts {
 };
 
 struct TestMachine {
+    TestMachine();
+    TestMachine(const TestMachine&) = delete;
+    TestMachine& operator=(const TestMachine&) = delete;
+
     FakeDisk disk;
     MemoryScreen video;
     ScriptedKeyboard keyboard;
@@ -106,6 +113,13 @@ struct TestMachine {
     FakePrograms programs{disk};
     FakePrinters printers;
     platform::Machine machine{disk, video, keyboard, console, programs, printers};
+
+    // The screen at the first wait after each beep: what the box that beeped says, so that a test names
+    // the boxes it expects, in their order, and no other can slip in unseen.
+    std::vector<std::string> alerts;
+
+private:
+    int beeps_seen_ = 0;
 };
 
 }  // namespace testing_support

@@ -43,8 +43,8 @@ bool is_numeric_entry(std::string_view text) {
            std::ranges::count(text, '-') <= 1;
 }
 
-bool is_in_dollar_range(double value) {
-    return std::abs(value) <= kMostExactDollars;
+bool is_held_exactly_by_a_single_real(double entry) {
+    return std::abs(entry) <= kMostExactDollars;
 }
 
 std::int32_t round_to_dollar(float value) {

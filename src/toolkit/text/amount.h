@@ -27,8 +27,9 @@ inline constexpr std::int32_t kMostExactDollars = 16'777'216;
 // Whether the text holds only blanks, digits, points and at most one minus sign, in any order.
 [[nodiscard]] bool is_numeric_entry(std::string_view text);
 
-// Whether an amount that the user enters can be held to the dollar, either side of zero.
-[[nodiscard]] bool is_in_dollar_range(double value);
+// Whether the whole dollars of an amount that the user enters are held exactly by a single real, either
+// side of zero, so that the figures count what was typed.
+[[nodiscard]] bool is_held_exactly_by_a_single_real(double entry);
 
 // A fraction above 0.494 rounds away from zero, so that 49.5 cents and more make a dollar.
 // Saturates at kLeastDollars and kMostDollars.

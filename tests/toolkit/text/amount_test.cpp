@@ -43,9 +43,9 @@ TEST(Amount, RoundsAwayFromZeroAbove494ThousandthsAndSaturates) {
 
 TEST(Amount, AnEntryMayBeNoLargerThanTheDollarsThatASingleRealCountsExactly) {
     for (const double held : {0.0, 16'777'216.0, -16'777'216.0, 16'777'215.6})
-        EXPECT_TRUE(is_in_dollar_range(held));
+        EXPECT_TRUE(is_held_exactly_by_a_single_real(held));
     for (const double refused : {16'777'217.0, 16'777'216.4, -16'777'217.0, 20'000'001.0, 1'234'530'000.0})
-        EXPECT_FALSE(is_in_dollar_range(refused)) << refused;
+        EXPECT_FALSE(is_held_exactly_by_a_single_real(refused)) << refused;
 }
 
 TEST(Amount, RightJustifyingLeavesEmptyAndLongTexts) {
