@@ -220,7 +220,7 @@ TEST_F(SavedReturn, ANameTypedOnAScheduleStaysTypedThroughASaveAndALoad) {
 
     for (const auto& [file, typed_owner] : {std::pair{"TYPED.R93", "Rita"}, {"OLDER.R93", "Tom"}}) {
         TaxReturn open;
-        ASSERT_EQ(load_return_file(disk, open, file), WriteResult::written);
+        ASSERT_EQ(load_return_file(disk, open, file), LoadResult::loaded);
         EXPECT_EQ(open.form.typed_names.text(), "") << file;
         open.form.first_name.set("Tom");
         open.form.ssn.set(tom.ssn);
