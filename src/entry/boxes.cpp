@@ -94,7 +94,9 @@ void show_warnings(const taxdata::Warnings& warnings) {
     for (const taxdata::Warning warning : warnings) {
         switch (warning) {
             case taxdata::Warning::negative_entry_on_schedule_c:
-            case taxdata::Warning::negative_entry_on_schedule_e: toolkit::show_negative_entry_warning(); break;
+            case taxdata::Warning::negative_entry_on_schedule_e:
+                toolkit::show_negative_entry_warning();
+                break;
             case taxdata::Warning::sect179: toolkit::show_sect179_warning(); break;
             case taxdata::Warning::farm_profit_moved: show_alert(kFarmProfitMoved); break;
             case taxdata::Warning::nonfarm_profit_moved: show_alert(kNonfarmProfitMoved); break;

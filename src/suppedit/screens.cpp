@@ -90,13 +90,15 @@ void schedule_d_screen(Editor& editor) {
     // filer hands over a schedule whose copy of the name is level with Form 1040; a new one has none yet.
     const taxdata::TaxpayerNames names = taxdata::names_of(editor.form);
     taxdata::follow_form_1040(editor.schedule_d, names, names);
-    run_schedule(editor, taxdata::WarnedForm::schedule_d, "SCH-D", schedule_d_pages(editor.schedule_d), show_schedule_d_report);
+    run_schedule(editor, taxdata::WarnedForm::schedule_d, "SCH-D", schedule_d_pages(editor.schedule_d),
+                 show_schedule_d_report);
 }
 
 void schedule_e_screen(Editor& editor) {
     const taxdata::TaxpayerNames names = taxdata::names_of(editor.form);
     taxdata::follow_form_1040(editor.schedule_e, names, names);
-    run_schedule(editor, taxdata::WarnedForm::schedule_e, "SCH-E", schedule_e_pages(editor.schedule_e), show_schedule_e_report);
+    run_schedule(editor, taxdata::WarnedForm::schedule_e, "SCH-E", schedule_e_pages(editor.schedule_e),
+                 show_schedule_e_report);
 }
 
 }  // namespace suppedit

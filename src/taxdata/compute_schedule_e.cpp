@@ -36,7 +36,8 @@ double cash_expenses(const ScheduleERecord& e, std::size_t property) {
 // Lines 19 to 23 of one property.
 PropertyResult figure_property(ScheduleERecord& e, std::size_t property, Warnings& warnings) {
     const PerProperty<Amount*> line19_column = {&e.line19_a, &e.line19_b, &e.line19_c};
-    const float line19 = enter_guarded(*line19_column[property], cash_expenses(e, property), kNegative, warnings);
+    const float line19 =
+        enter_guarded(*line19_column[property], cash_expenses(e, property), kNegative, warnings);
     const float line21 = enter(e.line21[property], sum(line19, e.depreciation[property]));
 
     const double rents = value(e.property_amounts.line(PropertyLines::kRents)[property]);
@@ -54,7 +55,8 @@ PropertyResult figure_property(ScheduleERecord& e, std::size_t property, Warning
 RentalsAndRoyalties rentals_and_royalties(ScheduleERecord& e, Warnings& warnings) {
     const auto total_of = [&](std::size_t line) { return column_total(e.property_amounts.line(line)); };
     const float rents = enter_guarded(e.line3_total, total_of(PropertyLines::kRents), kNegative, warnings);
-    const float royalties = enter_guarded(e.line4_total, total_of(PropertyLines::kRoyalties), kNegative, warnings);
+    const float royalties =
+        enter_guarded(e.line4_total, total_of(PropertyLines::kRoyalties), kNegative, warnings);
     enter_guarded(e.line12_total, total_of(PropertyLines::kMortgageInterest), kNegative, warnings);
     enter_guarded(e.line20_total, column_total(e.depreciation), kNegative, warnings);
 

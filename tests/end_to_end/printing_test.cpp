@@ -207,7 +207,8 @@ TEST_F(Printing, SectionBOfScheduleSETaxesTheSumOfBothSectionsEverywhere) {
 
         start_job("1");
         const std::string paper = finish_job();
-        EXPECT_THAT(paper, HasSubstr("(Skip if electing farm optional method).......... 1." + on_paper(line1)));
+        EXPECT_THAT(paper,
+                    HasSubstr("(Skip if electing farm optional method).......... 1." + on_paper(line1)));
         EXPECT_THAT(paper, HasSubstr("(other than farming)                     2." + on_paper(line2)));
         EXPECT_THAT(paper, HasSubstr("Add lines 1 and 2.......................................... 3." +
                                      on_paper(line3)));

@@ -184,6 +184,19 @@ TEST_F(CurrentFigures, AProfitOfSectionAShowsWhereItWentOnSectionB) {
     EXPECT_EQ(schedule.long_se_tax.text(), toolkit::right_justify10("2543"));
 }
 
+TEST_F(CurrentFigures, AReturnSavedWithBothSectionsOnOneLineIsTaxedOnTheirSumAsItLoads) {
+    taxdata::ReturnFile file;
+    taxdata::ScheduleSERecord& schedule = file.schedule_se.emplace();
+    put(schedule.short_nonfarm_profit, 10'000);
+    put(schedule.long_nonfarm_profit, 300);
+    start_with(file);
+    see("line 2, was added to Section B, line 2, which now holds the sum.");
+    type(" <F1>");
+    // 10,300 x .9235 = 9,512: 1,179 and 276.
+    see("TOTAL TAX.................       1455");
+    run(" ");
+}
+
 TEST_F(CurrentFigures, ScheduleEicCountsAChildOnceNamed) {
     type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>9000<Enter><PgDn*4><Down*3><Alt+F>");
     type("<PgDn>Tom<Enter><Enter>1988<Enter><PgDn*2>");

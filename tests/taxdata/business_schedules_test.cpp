@@ -51,7 +51,8 @@ TEST_F(ScheduleC, EachNegativeTotalCountsAsZeroAndWarns) {
     put(c.repairs, -50);
     EXPECT_THAT(compute(), ElementsAre(Warning::negative_entry_on_schedule_c));
     put(c.purchases, -70);
-    EXPECT_THAT(compute(), ElementsAre(Warning::negative_entry_on_schedule_c, Warning::negative_entry_on_schedule_c));
+    EXPECT_THAT(compute(),
+                ElementsAre(Warning::negative_entry_on_schedule_c, Warning::negative_entry_on_schedule_c));
     expect_lines({{c.cogs_subtotal, 0}, {c.total_expenses, 0}, {c.net_profit, 900}});
 }
 
