@@ -27,7 +27,7 @@ struct Screen {
     // leaves the cursor where it is. Elsewhere both start the page from the top.
     bool keeps_place = false;
 
-    // The schedule whose warnings, which stand until its entries are put right, leaving tells again.
+    // This schedule's form: leaving the screen tells again the warnings of its entries that still stand.
     std::optional<taxdata::WarnedForm> form;
 };
 

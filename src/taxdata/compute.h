@@ -26,7 +26,7 @@ enum class Warning {
 };
 
 // The form whose entries a warning is about. Leaving the screen of a schedule tells again those of its
-// own that stand.
+// own that stand. A new kind of warning names its form here, or the build warns of the switch.
 enum class WarnedForm { form_1040, schedule_c, schedule_d, schedule_e, schedule_se };
 
 [[nodiscard]] constexpr WarnedForm form_of(Warning warning) {
