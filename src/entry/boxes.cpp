@@ -44,7 +44,7 @@ constexpr MessageBox kTwoMethods{.area = {41, 4, 24, 4}, .lines = {
     {{2, 3}, "   < PRESS ANY KEY >"},
 }};
 
-// Schedule SE: where a profit entered on Section A went when Section B is filed.
+// Schedule SE: where a profit or loss entered on Section A went when Section B is filed.
 constexpr MessageBox kFarmProfitMoved{.area = {6, 8, 67, 5}, .title = "SCHEDULE SE", .lines = {
     {{2, 2}, "Section B is filed, so the farm profit of Section A, line 1,"},
     {{2, 3}, "has moved to Section B, line 1, where it is taxed."},
@@ -57,18 +57,16 @@ constexpr MessageBox kNonfarmProfitMoved{.area = {6, 8, 67, 5}, .title = "SCHEDU
     {{2, 5}, "            << PRESS ANY KEY TO CONTINUE>>"},
 }};
 
-constexpr MessageBox kFarmProfitNotTaxed{.area = {6, 8, 67, 6}, .title = "SCHEDULE SE", .lines = {
-    {{2, 2}, "Section B is filed, and its line 1 holds a farm profit, which is"},
-    {{2, 3}, "taxed. The farm profit on Section A, line 1, is not taxed."},
-    {{2, 4}, "Put the whole farm profit on Section B, line 1."},
-    {{2, 6}, "            << PRESS ANY KEY TO CONTINUE>>"},
+constexpr MessageBox kFarmProfitAdded{.area = {6, 8, 67, 5}, .title = "SCHEDULE SE", .lines = {
+    {{2, 2}, "Section B is filed, so the farm profit or loss of Section A,"},
+    {{2, 3}, "line 1, was added to Section B, line 1, which now holds the sum."},
+    {{2, 5}, "            << PRESS ANY KEY TO CONTINUE>>"},
 }};
 
-constexpr MessageBox kNonfarmProfitNotTaxed{.area = {6, 8, 67, 6}, .title = "SCHEDULE SE", .lines = {
-    {{2, 2}, "Section B is filed, and its line 2 holds a nonfarm profit, which"},
-    {{2, 3}, "is taxed. The nonfarm profit on Section A, line 2, is not taxed."},
-    {{2, 4}, "Put the whole nonfarm profit on Section B, line 2."},
-    {{2, 6}, "            << PRESS ANY KEY TO CONTINUE>>"},
+constexpr MessageBox kNonfarmProfitAdded{.area = {6, 8, 67, 5}, .title = "SCHEDULE SE", .lines = {
+    {{2, 2}, "Section B is filed, so the nonfarm profit or loss of Section A,"},
+    {{2, 3}, "line 2, was added to Section B, line 2, which now holds the sum."},
+    {{2, 5}, "            << PRESS ANY KEY TO CONTINUE>>"},
 }};
 
 // clang-format on
@@ -106,20 +104,17 @@ namespace {
 void show_warnings(const taxdata::Warnings& warnings) {
     for (const taxdata::Warning warning : warnings) {
         switch (warning) {
-            case taxdata::Warning::negative_entry: toolkit::show_negative_entry_warning(); break;
+            case taxdata::Warning::negative_entry_on_schedule_c:
+            case taxdata::Warning::negative_entry_on_schedule_e:
+                toolkit::show_negative_entry_warning();
+                break;
             case taxdata::Warning::sect179: toolkit::show_sect179_warning(); break;
             case taxdata::Warning::farm_profit_moved: show_alert(kFarmProfitMoved); break;
             case taxdata::Warning::nonfarm_profit_moved: show_alert(kNonfarmProfitMoved); break;
-            case taxdata::Warning::farm_profit_not_taxed: show_alert(kFarmProfitNotTaxed); break;
-            case taxdata::Warning::nonfarm_profit_not_taxed: show_alert(kNonfarmProfitNotTaxed); break;
+            case taxdata::Warning::farm_profit_added: show_alert(kFarmProfitAdded); break;
+            case taxdata::Warning::nonfarm_profit_added: show_alert(kNonfarmProfitAdded); break;
         }
     }
-}
-
-// What the user chose, and was told of when it came about.
-bool is_told_once(taxdata::Warning warning) {
-    return warning == taxdata::Warning::farm_profit_not_taxed ||
-           warning == taxdata::Warning::nonfarm_profit_not_taxed;
 }
 
 // The warnings that `earlier` did not give, each counted as often as it comes.
@@ -153,18 +148,15 @@ void WarningLog::tell_standing(taxdata::Warnings standing) {
     tell_standing_if(std::move(standing), [](taxdata::Warning) { return true; });
 }
 
-void WarningLog::tell_standing_of(taxdata::Warnings standing, std::span<const taxdata::Warning> kinds) {
-    tell_standing_if(std::move(standing), [kinds](taxdata::Warning warning) {
-        return std::ranges::find(kinds, warning) != kinds.end();
-    });
+void WarningLog::tell_standing_of(taxdata::Warnings standing, std::optional<taxdata::WarnedForm> form) {
+    tell_standing_if(std::move(standing),
+                     [form](taxdata::Warning warning) { return taxdata::form_of(warning) == form; });
 }
 
 void WarningLog::tell_standing_if(taxdata::Warnings standing,
                                   const std::function<bool(taxdata::Warning)>& is_told_here) {
-    taxdata::Warnings not_again = told_;
-    std::ranges::copy_if(last_, std::back_inserter(not_again), is_told_once);
     taxdata::Warnings told;
-    std::ranges::copy_if(brought_about(standing, not_again), std::back_inserter(told), is_told_here);
+    std::ranges::copy_if(brought_about(standing, told_), std::back_inserter(told), is_told_here);
     show_warnings(told);
     told_.insert(told_.end(), told.begin(), told.end());
     last_ = std::move(standing);

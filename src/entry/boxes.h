@@ -2,7 +2,7 @@
 #pragma once
 
 #include <functional>
-#include <span>
+#include <optional>
 
 #include "taxdata/compute.h"
 #include "taxdata/return_file.h"
@@ -26,17 +26,17 @@ bool loaded_or_reported(taxdata::LoadResult result);
 // - after an entry, and as a page opens, over its new figures (on a loaded return, after Schedules D and
 //   E): what the last computation did not give;
 // - at the report: all that stand;
-// - on leaving a schedule: all that stand of its kinds.
+// - on leaving a schedule: all that stand of its own form (taxdata::form_of); a page of no such form tells
+//   none.
 // No key tells a warning twice: a report or the end of a schedule leaves out what the entry that led
-// there has just told, counted one by one. A profit left untaxed beside another is no mistake: it is told
-// of only when it comes about. A loaded return starts a new log.
+// there has just told, counted one by one. A loaded return starts a new log.
 class WarningLog {
 public:
     // What stands already, told by the program that handed the return over: none of it is new.
     void note_standing(taxdata::Warnings standing);
     void tell_brought_about(taxdata::Warnings standing);
     void tell_standing(taxdata::Warnings standing);
-    void tell_standing_of(taxdata::Warnings standing, std::span<const taxdata::Warning> kinds);
+    void tell_standing_of(taxdata::Warnings standing, std::optional<taxdata::WarnedForm> form);
 
 private:
     void tell_standing_if(taxdata::Warnings standing,

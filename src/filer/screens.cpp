@@ -1,5 +1,7 @@
 #include "filer/screens.h"
 
+#include <optional>
+
 #include "entry/calculator.h"
 #include "filer/help_topics.h"
 #include "filer/menus.h"
@@ -25,14 +27,9 @@ struct Screen {
     // leaves the cursor where it is. Elsewhere both start the page from the top.
     bool keeps_place = false;
 
-    // The warnings of this schedule's own figures, which stand until its entries are put right.
-    std::span<const taxdata::Warning> holds;
+    // This schedule's form: leaving the screen tells again the warnings of its entries that still stand.
+    std::optional<taxdata::WarnedForm> form;
 };
-
-using enum taxdata::Warning;
-constexpr taxdata::Warning kScheduleCWarnings[] = {negative_entry};
-constexpr taxdata::Warning kScheduleSEWarnings[] = {farm_profit_moved, nonfarm_profit_moved,
-                                                    farm_profit_not_taxed, nonfarm_profit_not_taxed};
 
 // False for an action that means nothing on this screen.
 bool act_on(Filer& filer, const Screen& screen, ActionCode action) {
@@ -64,7 +61,7 @@ void run_screen(Filer& filer, const Screen& screen, int first_page = 0) {
             place.field_no = entry::PAGE_START_FIRST;
         }
     }
-    filer.warnings.tell_standing_of(filer.recalculate(), screen.holds);
+    filer.warnings.tell_standing_of(filer.recalculate(), screen.form);
 }
 
 }  // namespace
@@ -90,7 +87,7 @@ void schedule_c_screen(Filer& filer) {
                        .keys = kKeysWithHelp,
                        .help = Help::menu,
                        .keeps_place = true,
-                       .holds = kScheduleCWarnings});
+                       .form = taxdata::WarnedForm::schedule_c});
 }
 
 void schedule_se_screen(Filer& filer) {
@@ -100,7 +97,7 @@ void schedule_se_screen(Filer& filer) {
     run_screen(filer, {.pages = schedule_se_pages(schedule),
                        .keys = kKeysWithHelp,
                        .keeps_place = true,
-                       .holds = kScheduleSEWarnings});
+                       .form = taxdata::WarnedForm::schedule_se});
 }
 
 void schedule_eic_screen(Filer& filer) {

@@ -16,10 +16,6 @@ using entry::Verdict;
 
 constexpr std::string_view kKeys = "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc";
 
-// The warnings of the schedules' own figures. Those of Form 1040 are filer's to tell, over the page that
-// it comes back to, so that leaving tells each once.
-constexpr taxdata::Warning kScheduleWarnings[] = {taxdata::Warning::negative_entry};
-
 void show_holding_period(std::string_view finding, std::string_view advice) {
     toolkit::show_alert(
         {.area = {15, 4, 50, 4},
@@ -67,8 +63,8 @@ ActionCode edit_schedule_page(Editor& editor, const entry::Page& page, std::stri
     return entry::run_form_page(page, {kKeys, form_name, editor.form.file_name}, rules, field_no);
 }
 
-void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages& pages,
-                  void (*report)(Editor&)) {
+void run_schedule(Editor& editor, taxdata::WarnedForm schedule, std::string_view form_name,
+                  const entry::Pages& pages, void (*report)(Editor&)) {
     // filer has told of what stands as the schedule opens; only what the entries here bring about is new.
     editor.warnings.note_standing(compute_schedules(editor));
     for (entry::Place place;;) {
@@ -83,7 +79,9 @@ void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages
             report(editor);
         }
     }
-    editor.warnings.tell_standing_of(compute_schedules(editor), kScheduleWarnings);
+    // Only the schedule's own warnings: those of Form 1040 are filer's to tell, over the page that it comes
+    // back to, so that leaving tells each once.
+    editor.warnings.tell_standing_of(compute_schedules(editor), schedule);
 }
 
 }  // namespace
@@ -91,12 +89,14 @@ void run_schedule(Editor& editor, std::string_view form_name, const entry::Pages
 void schedule_d_screen(Editor& editor) {
     // filer hands over a schedule whose copy of the name is level with Form 1040; a new one has none yet.
     taxdata::fill_empty_names(editor.schedule_d, taxdata::names_of(editor.form));
-    run_schedule(editor, "SCH-D", schedule_d_pages(editor.schedule_d), show_schedule_d_report);
+    run_schedule(editor, taxdata::WarnedForm::schedule_d, "SCH-D", schedule_d_pages(editor.schedule_d),
+                 show_schedule_d_report);
 }
 
 void schedule_e_screen(Editor& editor) {
     taxdata::fill_empty_names(editor.schedule_e, taxdata::names_of(editor.form));
-    run_schedule(editor, "SCH-E", schedule_e_pages(editor.schedule_e), show_schedule_e_report);
+    run_schedule(editor, taxdata::WarnedForm::schedule_e, "SCH-E", schedule_e_pages(editor.schedule_e),
+                 show_schedule_e_report);
 }
 
 }  // namespace suppedit

@@ -11,16 +11,37 @@ namespace taxdata {
 
 // What the user should be told about a computation, which has run to its end all the same.
 enum class Warning {
-    negative_entry,  // a total that cannot be negative was, and counts as 0
-    sect179,         // the Section 179 expense exceeds the taxable income
+    // A total that cannot be negative was, and counts as 0.
+    negative_entry_on_schedule_c,
+    negative_entry_on_schedule_e,
 
-    // Section B of Schedule SE is filed, and the profit of this kind entered on Section A has moved to
-    // the same line of Section B, or stays untaxed beside the one that Section B holds already.
+    sect179,  // the Section 179 expense exceeds the taxable income
+
+    // Section B of Schedule SE is filed, and the profit or loss of this kind entered on Section A has
+    // joined the same line of Section B: moved to it where it was empty, or added to what it held.
     farm_profit_moved,
     nonfarm_profit_moved,
-    farm_profit_not_taxed,
-    nonfarm_profit_not_taxed,
+    farm_profit_added,
+    nonfarm_profit_added,
 };
+
+// The form whose entries a warning is about. Leaving the screen of a schedule tells again those of its
+// own that stand. A new kind of warning names its form here, or the build warns of the switch.
+enum class WarnedForm { form_1040, schedule_c, schedule_d, schedule_e, schedule_se };
+
+[[nodiscard]] constexpr WarnedForm form_of(Warning warning) {
+    switch (warning) {
+        case Warning::negative_entry_on_schedule_c: return WarnedForm::schedule_c;
+        case Warning::negative_entry_on_schedule_e: return WarnedForm::schedule_e;
+        case Warning::sect179: return WarnedForm::form_1040;
+        case Warning::farm_profit_moved:
+        case Warning::nonfarm_profit_moved:
+        case Warning::farm_profit_added:
+        case Warning::nonfarm_profit_added: return WarnedForm::schedule_se;
+    }
+    return WarnedForm::form_1040;
+}
+
 using Warnings = std::vector<Warning>;
 
 // Brings every form in use level with every other, and with the name and number of Form 1040.

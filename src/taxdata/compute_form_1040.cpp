@@ -24,18 +24,22 @@ float income_before_benefits(Form1040Record& form) {
                form.pensions_taxable, form.sche_income, farm, form.unemployment, form.other_income);
 }
 
+// Line 25. The limit of line 26 goes by it, so it is figured first.
+float half_se_tax(Form1040Record& form) {
+    return enter(form.half_se_tax, rounded(value(form.se_tax) / 2));
+}
+
 // Lines 24 to 30.
-float total_adjustments(Form1040Record& form, float health_insurance) {
-    const float half_se_tax = enter(form.half_se_tax, rounded(value(form.se_tax) / 2));
+float total_adjustments(Form1040Record& form, float half_se_tax, float health_insurance) {
     return enter(form.total_adjustments,
                  sum(form.ira_deduction, form.spouse_ira_deduction, half_se_tax, health_insurance,
                      form.keogh_sep, form.early_withdrawal_penalty, form.alimony_paid));
 }
 
 // Lines 7 to 31.
-float adjusted_gross_income(Form1040Record& form, float health_insurance) {
+float adjusted_gross_income(Form1040Record& form, float half_se_tax, float health_insurance) {
     const float income = income_before_benefits(form);
-    const float adjustments = total_adjustments(form, health_insurance);
+    const float adjustments = total_adjustments(form, half_se_tax, health_insurance);
     const float benefits = compute_taxable_social_security(form, income, adjustments);
     const float total_income = enter(form.total_income, income + benefits);
     return enter(form.agi, total_income - adjustments);
@@ -118,8 +122,9 @@ void refund_or_amount_owed(Form1040Record& form, float tax) {
 }  // namespace
 
 Warnings compute_return(Form1040Record& form) {
+    const float line25 = half_se_tax(form);
     const HealthInsurance health_insurance = compute_health_insurance(form);
-    const float line31 = adjusted_gross_income(form, health_insurance.deduction);
+    const float line31 = adjusted_gross_income(form, line25, health_insurance.deduction);
     const float itemized = compute_schedule_a(form, line31, health_insurance.left_for_schedule_a);
     const float line37 = taxable_income(form, line31, itemized);
     const float line38 = income_tax(form, line37);

@@ -5,12 +5,15 @@
 namespace taxdata {
 namespace {
 
+// What a total of this schedule that only a mistaken entry can make negative warns of.
+constexpr Warning kNegative = Warning::negative_entry_on_schedule_c;
+
 constexpr double kMealsDisallowed = 0.2;
 
 // Part III, lines 33 to 40.
 float cost_of_goods_sold(ScheduleCRecord& c, Warnings& warnings) {
     const float goods = sum(c.inventory_begin, c.purchases, c.labor, c.materials, c.other_costs);
-    const float line38 = enter_guarded(c.cogs_subtotal, goods, warnings);
+    const float line38 = enter_guarded(c.cogs_subtotal, goods, kNegative, warnings);
     return enter(c.cost_of_goods_sold, not_below_zero(line38 - value(c.inventory_end)));
 }
 
@@ -37,7 +40,7 @@ float total_expenses(ScheduleCRecord& c, Warnings& warnings) {
             c.employee_benefits, c.insurance, c.mortgage_interest, c.other_interest, c.legal_professional,
             c.office_expense, c.pension_plans, c.rent_machinery, c.rent_other_property, c.repairs, c.supplies,
             c.taxes_licenses, c.travel, meals, c.utilities, c.wages, other);
-    const float line28 = enter_guarded(c.total_expenses, expenses, warnings);
+    const float line28 = enter_guarded(c.total_expenses, expenses, kNegative, warnings);
     enter(c.expenses_less_depreciation, not_below_zero(line28 - sum(c.depreciation_179, c.depletion)));
     return line28;
 }

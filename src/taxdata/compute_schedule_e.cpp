@@ -7,6 +7,9 @@
 namespace taxdata {
 namespace {
 
+// What a total of this schedule that only a mistaken entry can make negative warns of.
+constexpr Warning kNegative = Warning::negative_entry_on_schedule_e;
+
 // What one property, or all three, contribute to the totals of Part I.
 struct PropertyResult {
     double cash_expenses = 0;   // line 19
@@ -33,7 +36,8 @@ double cash_expenses(const ScheduleERecord& e, std::size_t property) {
 // Lines 19 to 23 of one property.
 PropertyResult figure_property(ScheduleERecord& e, std::size_t property, Warnings& warnings) {
     const PerProperty<Amount*> line19_column = {&e.line19_a, &e.line19_b, &e.line19_c};
-    const float line19 = enter_guarded(*line19_column[property], cash_expenses(e, property), warnings);
+    const float line19 =
+        enter_guarded(*line19_column[property], cash_expenses(e, property), kNegative, warnings);
     const float line21 = enter(e.line21[property], sum(line19, e.depreciation[property]));
 
     const double rents = value(e.property_amounts.line(PropertyLines::kRents)[property]);
@@ -50,10 +54,11 @@ PropertyResult figure_property(ScheduleERecord& e, std::size_t property, Warning
 // Part I, lines 3 to 26.
 RentalsAndRoyalties rentals_and_royalties(ScheduleERecord& e, Warnings& warnings) {
     const auto total_of = [&](std::size_t line) { return column_total(e.property_amounts.line(line)); };
-    const float rents = enter_guarded(e.line3_total, total_of(PropertyLines::kRents), warnings);
-    const float royalties = enter_guarded(e.line4_total, total_of(PropertyLines::kRoyalties), warnings);
-    enter_guarded(e.line12_total, total_of(PropertyLines::kMortgageInterest), warnings);
-    enter_guarded(e.line20_total, column_total(e.depreciation), warnings);
+    const float rents = enter_guarded(e.line3_total, total_of(PropertyLines::kRents), kNegative, warnings);
+    const float royalties =
+        enter_guarded(e.line4_total, total_of(PropertyLines::kRoyalties), kNegative, warnings);
+    enter_guarded(e.line12_total, total_of(PropertyLines::kMortgageInterest), kNegative, warnings);
+    enter_guarded(e.line20_total, column_total(e.depreciation), kNegative, warnings);
 
     PerProperty<PropertyResult> results;
     for (std::size_t property = 0; property < kProperties; ++property) {
@@ -70,7 +75,7 @@ RentalsAndRoyalties rentals_and_royalties(ScheduleERecord& e, Warnings& warnings
 // Part II, lines 27 to 31.
 float partnerships(ScheduleERecord& e, Warnings& warnings) {
     const auto total = [&](Amount& line, Amount PartnershipAmounts::*column) {
-        return enter_guarded(line, column_total(e.partnership_amounts, column), warnings);
+        return enter_guarded(line, column_total(e.partnership_amounts, column), kNegative, warnings);
     };
     const float line29 = enter(e.line29, total(e.line28a_h, &PartnershipAmounts::passive_income) +
                                              total(e.line28a_k, &PartnershipAmounts::nonpassive_income));
@@ -83,7 +88,7 @@ float partnerships(ScheduleERecord& e, Warnings& warnings) {
 // Part III, lines 32 to 36.
 float estates_and_trusts(ScheduleERecord& e, Warnings& warnings) {
     const auto total = [&](Amount& line, Amount EstateAmounts::*column) {
-        return enter_guarded(line, column_total(e.estate_amounts, column), warnings);
+        return enter_guarded(line, column_total(e.estate_amounts, column), kNegative, warnings);
     };
     const float line34 = enter(e.line34, total(e.line33a_d, &EstateAmounts::passive_income) +
                                              total(e.line33a_f, &EstateAmounts::nonpassive_income));
@@ -94,7 +99,7 @@ float estates_and_trusts(ScheduleERecord& e, Warnings& warnings) {
 
 // Part IV, lines 37 and 38.
 float remics(ScheduleERecord& e, Warnings& warnings) {
-    return enter_guarded(e.line38, sum(e.remic_taxable_income, e.remic_income), warnings);
+    return enter_guarded(e.line38, sum(e.remic_taxable_income, e.remic_income), kNegative, warnings);
 }
 
 }  // namespace

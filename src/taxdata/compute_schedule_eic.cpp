@@ -49,8 +49,7 @@ float basic_credit(Form1040Record& form, float earned_income, float agi, int chi
 // The health insurance deduction depends on this credit, so line 13 goes by an AGI with a deduction that
 // does not.
 float agi_for_health_credit(const Form1040Record& form, float agi) {
-    const double share = rounded(value(form.se_health_premiums) * kDeductiblePremiumShare);
-    const float deduction = rounded(deductible_health_insurance(form, share));
+    const float deduction = rounded(deductible_health_insurance(form, 0));
     return sum(agi, form.se_health_deduction, -deduction);
 }
 

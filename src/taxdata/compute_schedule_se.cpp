@@ -48,19 +48,27 @@ float church_earnings(ScheduleSERecord& se) {
 }
 
 // One person's earnings are added up on one schedule, and only one section is filed. When it is the long
-// one, each profit entered on the short one joins it on the line of its own kind, unless that line has a
-// profit of its own. Says whether any moved, and tells the user.
+// one, each profit entered on the short one joins the line of its own kind there: it moves to that line
+// when the line is empty, and is added to what the line holds otherwise. Section A is left without it, so
+// that it joins only once. Says whether any joined, and tells the user what went where.
 bool move_profits_to_long_schedule(ScheduleSERecord& se, Warnings& warnings) {
-    bool moved = false;
-    const auto move = [&](Amount& short_line, Amount& long_line, Warning warning) {
-        if (value(short_line) == 0 || value(long_line) != 0) return;
-        long_line = std::exchange(short_line, {});
-        warnings.push_back(warning);
-        moved = true;
+    bool joined = false;
+    const auto join = [&](Amount& short_line, Amount& long_line, Warning moved, Warning added) {
+        if (value(short_line) == 0) return;
+        if (value(long_line) == 0) {
+            long_line = std::exchange(short_line, {});
+            warnings.push_back(moved);
+        } else {
+            enter(long_line, sum(long_line, short_line));
+            short_line = {};
+            warnings.push_back(added);
+        }
+        joined = true;
     };
-    move(se.short_farm_profit, se.long_farm_profit, Warning::farm_profit_moved);
-    move(se.short_nonfarm_profit, se.long_nonfarm_profit, Warning::nonfarm_profit_moved);
-    return moved;
+    join(se.short_farm_profit, se.long_farm_profit, Warning::farm_profit_moved, Warning::farm_profit_added);
+    join(se.short_nonfarm_profit, se.long_nonfarm_profit, Warning::nonfarm_profit_moved,
+         Warning::nonfarm_profit_added);
+    return joined;
 }
 
 // Part II, lines 16 to 19. A method stands in for the actual profit, so it is not figured beside one.
@@ -115,14 +123,11 @@ LongSchedule long_schedule(ScheduleSERecord& se, float line5b) {
     return {.due = due, .tax = enter(se.long_se_tax, due ? both_taxes : 0)};
 }
 
-// Section A is not filed beside Section B. A profit that stayed on it, beside one of its kind on Section B,
-// stays where it was typed, for the user to see and to put right.
-void strike_out_short_schedule(ScheduleSERecord& se, Warnings& warnings) {
+// Section A is not filed beside Section B, which holds its profits by now.
+void strike_out_short_schedule(ScheduleSERecord& se) {
     enter(se.short_line3, 0);
     enter(se.short_line4, 0);
     enter(se.short_se_tax, 0);
-    if (value(se.short_farm_profit) != 0) warnings.push_back(Warning::farm_profit_not_taxed);
-    if (value(se.short_nonfarm_profit) != 0) warnings.push_back(Warning::nonfarm_profit_not_taxed);
 }
 
 // The long schedule is filed when it is due on its own, and beside any profit or loss of its own the short
@@ -142,12 +147,13 @@ Warnings compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form) {
     Warnings warnings;
     const float line5b = church_earnings(schedule);
     LongSchedule long_one = long_schedule(schedule, line5b);
-    // Profits that join the long schedule may stand in for an optional method, so it is figured again.
+    // Profits that join the long schedule change its line 3, and may stand in for an optional method, so
+    // it is figured again.
     if (is_filed(long_one, schedule) && move_profits_to_long_schedule(schedule, warnings))
         long_one = long_schedule(schedule, line5b);
     const bool filed = is_filed(long_one, schedule);
     const float short_tax = short_schedule(schedule);
-    if (filed) strike_out_short_schedule(schedule, warnings);
+    if (filed) strike_out_short_schedule(schedule);
 
     form.forms_in_use.set(FormFlag::schedule_se, filed || short_tax > 0);
     form.se_tax = filed ? schedule.long_se_tax : schedule.short_se_tax;

@@ -16,18 +16,17 @@ constexpr int kDependentMinimumDeduction = 600;
 constexpr double kPerExemption = 2'350;
 constexpr double kExemptionLossPerStep = 0.02;
 
+// The part of a self-employed person's health insurance premiums that line 26 allows.
+constexpr double kDeductiblePremiumShare = 0.25;
+
 int count_checked(const auto&... boxes) {
     return (... + static_cast<int>(is_checked(boxes)));
 }
 
 HealthInsurance health_insurance(const Form1040Record& form) {
-    // Premiums that Schedule EIC already gives a credit for are deducted nowhere.
     const double premiums = value(form.se_health_premiums);
     const double credit = value(form.eic_health_credit);
-    const float share = credit == 0 ? rounded(premiums * kDeductiblePremiumShare)
-                                    : rounded(premiums - rounded(credit)) * kDeductiblePremiumShare;
-
-    const float deduction = deductible_health_insurance(form, share);
+    const float deduction = deductible_health_insurance(form, credit);
     const float left_over = not_below_zero(rounded(premiums) - deduction - credit);
     return {.deduction = static_cast<float>(rounded(deduction)), .left_for_schedule_a = left_over};
 }
@@ -103,14 +102,17 @@ float exemption_reduction(float exemptions, float agi, const StatusFigures& figu
 
 }  // namespace
 
-// The 1993 worksheet for line 26: the deduction is at most what the business earned, its profit less the
-// deductions of lines 25 and 27, and never below 0. A farm is a business too. Without a profit the
-// premiums are all medical expenses on Schedule A.
-float deductible_health_insurance(const Form1040Record& form, double share) {
+// The 1993 worksheet for line 26: a quarter of the premiums, and at most what the business earned, its
+// profit less the deductions of lines 25 and 27, and never below 0. A farm is a business too. Without a
+// profit the premiums are all medical expenses on Schedule A. Premiums that Schedule EIC already gives a
+// credit for are deducted nowhere.
+float deductible_health_insurance(const Form1040Record& form, double credit) {
+    const double premiums = value(form.se_health_premiums);
+    const double share = credit == 0 ? rounded(premiums * kDeductiblePremiumShare)
+                                     : rounded(premiums - rounded(credit)) * kDeductiblePremiumShare;
     const double profit = sum(form.schc_net_profit, form.farm_income);
     if (profit <= 0) return 0;
-    const double half_se_tax = rounded(value(form.se_tax) / 2);
-    const double limit = rounded(profit) - half_se_tax - rounded(value(form.keogh_sep));
+    const double limit = rounded(profit) - value(form.half_se_tax) - rounded(value(form.keogh_sep));
     return not_below_zero(smaller(share, limit));
 }
 

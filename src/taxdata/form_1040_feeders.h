@@ -22,8 +22,9 @@ struct HealthInsurance {
 };
 [[nodiscard]] HealthInsurance compute_health_insurance(Form1040Record& form);
 
-// Line 26 for this share of the premiums. Schedule EIC's line 13 goes by it too.
-[[nodiscard]] float deductible_health_insurance(const Form1040Record& form, double share);
+// Line 26, for the premiums that Schedule EIC's health insurance credit leaves. It goes by line 25 as the
+// form holds it. Schedule EIC's line 13 goes by it too, without the credit.
+[[nodiscard]] float deductible_health_insurance(const Form1040Record& form, double credit);
 
 // Line 21b. `other_income` is all income but the benefits.
 [[nodiscard]] float compute_taxable_social_security(Form1040Record& form, float other_income,
@@ -38,8 +39,5 @@ struct HealthInsurance {
 
 // Line 36, with the counts of line 6.
 [[nodiscard]] float compute_exemptions(Form1040Record& form, float agi);
-
-// The part of a self-employed person's health insurance premiums that line 26 allows.
-inline constexpr double kDeductiblePremiumShare = 0.25;
 
 }  // namespace taxdata

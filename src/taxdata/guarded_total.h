@@ -6,9 +6,9 @@
 
 namespace taxdata {
 
-// As enter(), but a negative total counts as 0 and earns a warning.
-inline float enter_guarded(Amount& line, float total, Warnings& warnings) {
-    if (total < 0) warnings.push_back(Warning::negative_entry);
+// As enter(), but a negative total counts as 0 and earns the schedule's own warning, `negative`.
+inline float enter_guarded(Amount& line, float total, Warning negative, Warnings& warnings) {
+    if (total < 0) warnings.push_back(negative);
     return enter(line, not_below_zero(total));
 }
 

@@ -19,6 +19,17 @@ int count(std::string_view text, std::string_view part) {
     return found;
 }
 
+// A line of a report or a form: the label and the amount in the 10 columns after a blank.
+std::string line(std::string_view label, int dollars) {
+    return std::string(label) + " " + toolkit::right_justify10(std::to_string(dollars));
+}
+
+// An amount as a printed form shows it, in 10 underlined columns; 0 is a blank line.
+std::string on_paper(int dollars) {
+    const std::string text = dollars == 0 ? "" : std::to_string(dollars);
+    return std::string(10 - text.size(), '_') + text;
+}
+
 // Without the names of the control strings, in which the copies and the printers differ.
 std::string words_of(const std::string& paper) {
     std::string words;
@@ -159,6 +170,53 @@ TEST_F(Printing, TheCalculatorPrintsItsTapeAndItsResultCanBePasted) {
     EXPECT_THAT(folder.read("lpt1.prn"), testing::EndsWith("     15003.00   subtotal\r\n\r\n\r\n\f"));
 
     filer.type("<Alt+M>fe<Alt+C><Enter>6<Enter><Enter>7<Enter>*<Enter>").wait_for("TOTAL       42.00");
+}
+
+// One person's self-employment earnings are taxed on their sum, whichever lines of Sections A and B of
+// Schedule SE they are typed on: on the report, in the saved file and on paper, where Section B's line
+// shows the sum. There is no other income.
+TEST_F(Printing, SectionBOfScheduleSETaxesTheSumOfBothSectionsEverywhere) {
+    struct Case {
+        const char* section_a;  // keys from the name to the line of the profit, and the profit
+        const char* section_b;  // the same from the name on Section B
+        int line1, line2, line3, line15, line25;
+    };
+    for (const auto& [a_keys, b_keys, line1, line2, line3, line15, line25] : {
+             // 10,300 x .9235 = 9,512; 1,179 + 276. 8,000: 916 + 214. 15,000 x .9235 = 13,853; 1,718 + 402.
+             Case{"<Down*3>10000", "<Down*4>300", 0, 10'300, 10'300, 1'455, 728},
+             {"<Down*2>10000", "<Down*3>300", 10'300, 0, 10'300, 1'455, 728},
+             {"<Down*3>10000", "<Down*4>-2000", 0, 8'000, 8'000, 1'130, 565},
+             {"<Down*3>10000", "<Down*4>5000", 0, 15'000, 15'000, 2'120, 1'060},
+         }) {
+        filer.type("<Alt+M>n").wait_for("NEW.R93");
+        filer.type(std::string("<Alt+M>fs") + a_keys + "<Enter><PgDn*2>" + b_keys + "<Enter>");
+        filer.wait_for("was added to Section B").type(" <Esc>").wait_for(kOnForm1040);
+        filer.type("<F1>").wait_for("TAX REPORT");
+        EXPECT_TRUE(filer.screen().shows(line("TOTAL TAX.................", line15))) << line15;
+        EXPECT_TRUE(filer.screen().shows(line("Total Adjustments.........", line25))) << line25;
+        filer.type(" <Alt+M>sSUM<Enter>").wait_for("SUM.R93");
+
+        const taxdata::ReturnFile saved = taxdata::read_return_file(disk, "SUM.R93").value();
+        const taxdata::ScheduleSERecord& se = saved.schedule_se.value();
+        EXPECT_EQ(toolkit::read_amount(se.long_farm_profit), line1);
+        EXPECT_EQ(toolkit::read_amount(se.long_nonfarm_profit), line2);
+        EXPECT_EQ(toolkit::read_amount(se.long_line3), line3);
+        EXPECT_EQ(toolkit::read_amount(se.long_se_tax), line15);
+        EXPECT_EQ(toolkit::read_amount(saved.form.half_se_tax), line25);
+        EXPECT_EQ(toolkit::read_amount(saved.form.se_tax_total), line15);
+
+        start_job("1");
+        const std::string paper = finish_job();
+        EXPECT_THAT(paper,
+                    HasSubstr("(Skip if electing farm optional method).......... 1." + on_paper(line1)));
+        EXPECT_THAT(paper, HasSubstr("(other than farming)                     2." + on_paper(line2)));
+        EXPECT_THAT(paper, HasSubstr("Add lines 1 and 2.......................................... 3." +
+                                     on_paper(line3)));
+        EXPECT_THAT(paper, HasSubstr("To form 1040, ln 47.... 15." + on_paper(line15)));
+        EXPECT_THAT(paper, HasSubstr("|_25__|__" + on_paper(line25) + "|/////|"));
+        EXPECT_THAT(paper, HasSubstr("Also see line 25.................. |_47__|__" + on_paper(line15)));
+        fs::remove(folder.path() / "SUM.R93");
+    }
 }
 
 }  // namespace

@@ -148,9 +148,9 @@ TEST_F(CurrentFigures, ScheduleSEShareOutTheOptionalMethodsAtOnce) {
     run("<Esc>");
 }
 
-TEST_F(CurrentFigures, AProfitOfSectionAShowsWhereItWentAndWhetherItIsTaxed) {
+TEST_F(CurrentFigures, AProfitOfSectionAShowsWhereItWentOnSectionB) {
     constexpr std::string_view kMoved = "has moved to Section B, line 2, where it is taxed.";
-    constexpr std::string_view kNotTaxed = "taxed. The farm profit on Section A, line 1, is not taxed.";
+    constexpr std::string_view kAdded = "line 1, was added to Section B, line 1, which now holds the sum.";
     type("<PgDn*5><Alt+F><Down*3>10000<Enter><PgDn*2><Down*3>5000<Enter>");
     // The box tells over the page as it now is.
     see(std::string(kMoved));
@@ -159,20 +159,42 @@ TEST_F(CurrentFigures, AProfitOfSectionAShowsWhereItWentAndWhetherItIsTaxed) {
     // 15,000 of profits: 13,853 of earnings, taxed 1,718 and 402.
     see("  15 SELF-EMPLOYMENT TAX. Ln 10 +ln 14. To form 1040, ln 47.... 15.       2120");
     type("<PgUp*4><Up*2>3000<Enter>");
-    see(std::string(kNotTaxed));
-    type(" ");
-    see("  1  Net farm profit or loss.................................... 1.       3000");
-    // Told once: neither the report nor leaving the schedule tells it again, but loading the return does.
+    see(std::string(kAdded));
+    type(" <PgDn*2>");
+    see("     line 15a. (Skip if electing farm optional method).......... 1.       8000");
+    see("  3  Add lines 1 and 2.......................................... 3.      18000");
+    // 18,000 of profits: 16,623 of earnings, taxed 2,061 and 482.
+    type("<PgDn*2>");
+    see("  15 SELF-EMPLOYMENT TAX. Ln 10 +ln 14. To form 1040, ln 47.... 15.       2543");
+    // Told once: the sum is what Section B holds now, so neither the report, nor leaving the schedule,
+    // nor loading the return tells it again.
     type("<F1>");
     see("1993 FEDERAL INCOME TAX REPORT");
+    see_no(std::string(kAdded));
     type(" <Esc>");
-    see("47  Self-employment tax...........................................       2120");
-    save_as("CLASH");
-    type("<Alt+M>lc<Enter>");
-    see(std::string(kNotTaxed));
-    type(" ");
-    see("47  Self-employment tax...........................................       2120");
+    see("47  Self-employment tax...........................................       2543");
+    save_as("ADDED");
+    type("<Alt+M>la<Enter>");
+    see_no(std::string(kAdded));
+    see("47  Self-employment tax...........................................       2543");
     run();
+    const taxdata::ScheduleSERecord schedule = saved("ADDED").schedule_se.value();
+    EXPECT_EQ(schedule.long_farm_profit.text(), toolkit::right_justify10("8000"));
+    EXPECT_TRUE(toolkit::is_unfilled(schedule.short_farm_profit));
+    EXPECT_EQ(schedule.long_se_tax.text(), toolkit::right_justify10("2543"));
+}
+
+TEST_F(CurrentFigures, AReturnSavedWithBothSectionsOnOneLineIsTaxedOnTheirSumAsItLoads) {
+    taxdata::ReturnFile file;
+    taxdata::ScheduleSERecord& schedule = file.schedule_se.emplace();
+    put(schedule.short_nonfarm_profit, 10'000);
+    put(schedule.long_nonfarm_profit, 300);
+    start_with(file);
+    see("line 2, was added to Section B, line 2, which now holds the sum.");
+    type(" <F1>");
+    // 10,300 x .9235 = 9,512: 1,179 and 276.
+    see("TOTAL TAX.................       1455");
+    run(" ");
 }
 
 TEST_F(CurrentFigures, ScheduleEicCountsAChildOnceNamed) {

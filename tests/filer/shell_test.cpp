@@ -1,4 +1,5 @@
 #include "filer/filer_test.h"
+#include "support/sample_returns.h"
 
 namespace filer {
 namespace {
@@ -390,6 +391,23 @@ TEST_F(Shell, ALoadedReturnTellsOverItsOwnPageAndOneKeyTellsEachMistakeOnce) {
         EXPECT_THAT(told, testing::ElementsAreArray(std::vector(4, testing::HasSubstr(kNegativeEntry))));
     });
     run();
+}
+
+// Leaving a schedule tells again only the mistakes of its own entries: Form 1040's wait for the report.
+TEST_F(Shell, LeavingAScheduleDoesNotTellAMistakeOfForm1040Again) {
+    constexpr std::string_view kSect179 = "now exceeds";
+    taxdata::ReturnFile contents{.schedule_c = taxdata::ScheduleCRecord{}};
+    testing_support::put(contents.form.schf_sect179, 20'000);
+    start_with(contents);
+    see(std::string(kSect179));
+    type(" <Alt+M>fc<Esc>");
+    see("FORM: 1040");
+    see_no(std::string(kSect179));
+    type("<F1>");
+    see(std::string(kSect179));
+    type(" ");
+    see("1993 FEDERAL INCOME TAX REPORT");
+    run(" ");
 }
 
 TEST_F(Shell, AWarningOfAnEntryLeftForTheReportIsNotRepeatedAtOnce) {

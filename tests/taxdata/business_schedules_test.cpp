@@ -49,9 +49,10 @@ TEST_F(ScheduleC, EveryExpenseCountsOnce) {
 TEST_F(ScheduleC, EachNegativeTotalCountsAsZeroAndWarns) {
     put(c.gross_receipts, 900);
     put(c.repairs, -50);
-    EXPECT_THAT(compute(), ElementsAre(Warning::negative_entry));
+    EXPECT_THAT(compute(), ElementsAre(Warning::negative_entry_on_schedule_c));
     put(c.purchases, -70);
-    EXPECT_THAT(compute(), ElementsAre(Warning::negative_entry, Warning::negative_entry));
+    EXPECT_THAT(compute(),
+                ElementsAre(Warning::negative_entry_on_schedule_c, Warning::negative_entry_on_schedule_c));
     expect_lines({{c.cogs_subtotal, 0}, {c.total_expenses, 0}, {c.net_profit, 900}});
 }
 
@@ -122,24 +123,30 @@ TEST_F(ScheduleSE, WagesUseUpTheCeilingsAndTheLongScheduleReplacesTheShort) {
     expect_lines({{se.line9, 0}, {se.line10, 0}, {se.line12c, 131'000}, {se.line13, 4'000}});
 }
 
-TEST_F(ScheduleSE, NoProfitOfSectionAIsLostWhenSectionBIsFiled) {
+TEST_F(ScheduleSE, SectionBTaxesTheProfitsOfBothSectionsOnTheirSum) {
     using enum Warning;
     struct Case {
         int short_farm, short_nonfarm, long_farm, long_nonfarm, tax;
         Warnings warnings;
-        int kept_farm, kept_nonfarm;  // on Section A afterwards
     };
     for (const Case& c : {
              // Each moves to the empty line of its own kind: 15,000 and 11,000 are taxed.
-             Case{0, 10'000, 5'000, 0, 2'120, {nonfarm_profit_moved}, 0, 0},
-             {3'000, 0, 0, 8'000, 1'555, {farm_profit_moved}, 0, 0},
-             // Beside a profit of its own kind on Section B, it stays, untaxed, and the user is told.
-             {0, 4'000, 0, 8'000, 1'130, {nonfarm_profit_not_taxed}, 0, 4'000},
-             {3'000, 4'000, 0, 8'000, 1'555, {farm_profit_moved, nonfarm_profit_not_taxed}, 0, 4'000},
+             Case{0, 10'000, 5'000, 0, 2'120, {nonfarm_profit_moved}},
+             {3'000, 0, 0, 8'000, 1'555, {farm_profit_moved}},
+             // Beside an amount of its own kind on Section B, it is added to it: 12,000 and 15,000.
+             {0, 4'000, 0, 8'000, 1'695, {nonfarm_profit_added}},
+             {3'000, 4'000, 0, 8'000, 2'120, {farm_profit_moved, nonfarm_profit_added}},
+             {0, 10'000, 0, 5'000, 2'120, {nonfarm_profit_added}},
+             {0, -2'000, 0, 10'000, 1'130, {nonfarm_profit_added}},
              // Section B too small to be taxed alone is filed all the same: the $400 floor is for the sum.
-             {0, 10'000, 300, 0, 1'455, {nonfarm_profit_moved}, 0, 0},
-             {0, 10'000, -2'000, 0, 1'130, {nonfarm_profit_moved}, 0, 0},
-             {300, 0, 0, 200, 70, {farm_profit_moved}, 0, 0},
+             {0, 10'000, 300, 0, 1'455, {nonfarm_profit_moved}},
+             {0, 10'000, -2'000, 0, 1'130, {nonfarm_profit_moved}},
+             {300, 0, 0, 200, 70, {farm_profit_moved}},
+             {0, 10'000, 0, 300, 1'455, {nonfarm_profit_added}},
+             {10'000, 0, 300, 0, 1'455, {farm_profit_added}},
+             {0, 10'000, 0, -2'000, 1'130, {nonfarm_profit_added}},
+             // A sum below the floor is not taxed on either section.
+             {0, 300, 0, -2'000, 0, {nonfarm_profit_added}},
          }) {
         se = {};
         put(se.short_farm_profit, c.short_farm);
@@ -148,17 +155,18 @@ TEST_F(ScheduleSE, NoProfitOfSectionAIsLostWhenSectionBIsFiled) {
         put(se.long_nonfarm_profit, c.long_nonfarm);
         expect_tax(c.tax);
         EXPECT_EQ(warnings, c.warnings);
-        expect_lines({{se.long_farm_profit, c.long_farm + c.short_farm - c.kept_farm},
-                      {se.long_nonfarm_profit, c.long_nonfarm + c.short_nonfarm - c.kept_nonfarm}});
-        EXPECT_EQ(toolkit::read_amount(se.short_farm_profit), c.kept_farm);
-        EXPECT_EQ(toolkit::read_amount(se.short_nonfarm_profit), c.kept_nonfarm);
+        expect_lines({{se.long_farm_profit, c.long_farm + c.short_farm},
+                      {se.long_nonfarm_profit, c.long_nonfarm + c.short_nonfarm},
+                      {se.long_line3, c.long_farm + c.short_farm + c.long_nonfarm + c.short_nonfarm}});
+        EXPECT_EQ(toolkit::read_amount(se.short_farm_profit), 0);
+        EXPECT_EQ(toolkit::read_amount(se.short_nonfarm_profit), 0);
         expect_lines({{se.short_line3, 0}, {se.short_line4, 0}, {se.short_se_tax, 0}});
 
-        // Figured again, the return stays as it is, and what stays untaxed is pointed out again.
+        // Figured again, the return stays as it is: nothing joins twice, and nothing is told again.
         const ScheduleSERecord once = se;
         expect_tax(c.tax);
         EXPECT_EQ(bytes_of(se), bytes_of(once));
-        EXPECT_EQ(warnings.size(), (c.kept_farm != 0) + (c.kept_nonfarm != 0));
+        EXPECT_THAT(warnings, IsEmpty());
     }
 }
 
@@ -169,10 +177,9 @@ TEST_F(ScheduleSE, SectionBFiledButUntaxedStillTakesSectionAsProfits) {
     struct Case {
         int church, long_farm;
         Warnings warnings;
-        int kept_farm;  // on Section A afterwards
     };
-    for (const Case& c : {Case{10'000, 0, {farm_profit_moved, nonfarm_profit_moved}, 0},
-                          {0, 5'000, {nonfarm_profit_moved, farm_profit_not_taxed}, 2'000}}) {
+    for (const Case& c : {Case{10'000, 0, {farm_profit_moved, nonfarm_profit_moved}},
+                          {0, 5'000, {farm_profit_added, nonfarm_profit_moved}}}) {
         se = {};
         put(se.church_income, c.church);
         put(se.long_farm_profit, c.long_farm);
@@ -182,10 +189,9 @@ TEST_F(ScheduleSE, SectionBFiledButUntaxedStillTakesSectionAsProfits) {
         put(se.short_nonfarm_profit, 10'000);
         compute();
         expect_lines({{form.se_tax, 0}, {se.long_se_tax, 0}, {se.short_se_tax, 0}});
-        expect_lines(
-            {{se.long_nonfarm_profit, 10'000}, {se.long_farm_profit, c.long_farm + 2'000 - c.kept_farm}});
+        expect_lines({{se.long_nonfarm_profit, 10'000}, {se.long_farm_profit, c.long_farm + 2'000}});
         EXPECT_EQ(warnings, c.warnings);
-        EXPECT_EQ(toolkit::read_amount(se.short_farm_profit), c.kept_farm);
+        EXPECT_TRUE(se.short_farm_profit.empty());
         EXPECT_EQ(form.forms_in_use[FormFlag::schedule_se].text(), "1");
     }
 }

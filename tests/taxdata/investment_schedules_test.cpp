@@ -120,7 +120,7 @@ TEST_F(ScheduleE, EachNegativeTotalCountsAsZeroAndWarns) {
                           &e.estate_amounts[0].passive_income, &e.remic_income}) {
         put(*entry, -10);
     }
-    EXPECT_EQ(compute_schedule_e(e, form), Warnings(5, Warning::negative_entry));
+    EXPECT_EQ(compute_schedule_e(e, form), Warnings(5, Warning::negative_entry_on_schedule_e));
     expect_lines({{e.line3_total, 0}, {e.line19_b, 0}, {e.line40, 0}});
 }
 

@@ -185,7 +185,8 @@ TEST(Recalculation, WarnsOnceOfEachFault) {
     put(tax_return.schedule_c.repairs, -1);
     put(tax_return.form.schf_sect179, 20'000);
     EXPECT_THAT(recalculate_return(tax_return),
-                ElementsAre(Warning::negative_entry, Warning::negative_entry, Warning::sect179));
+                ElementsAre(Warning::negative_entry_on_schedule_c, Warning::negative_entry_on_schedule_c,
+                            Warning::sect179));
     EXPECT_THAT(compute_return_in_editor(tax_return.form), ElementsAre(Warning::sect179));
 }
 
