@@ -179,6 +179,27 @@ TEST(Recalculation, LineThirteenTakesTheLossThatTheFilingStatusAllows) {
     EXPECT_EQ(line13_and_tax().first, -3'000);
 }
 
+TEST(Recalculation, WithoutAScheduleDTheSlotOfItsLineEighteenMovesNoFigure) {
+    TaxReturn tax_return{.form = filing_as(kSingle)};
+    Form1040Record& form = tax_return.form;
+    put(form.wages, 20'000);
+    put(form.schd_capital_gain, 500);
+    form.schd_net_gain.set("     -5000");
+    const Form1040Record handed_over = form;
+    tax_return = recalculated(tax_return);
+    expect_lines({{form.schd_capital_gain, 500}, {form.total_income, 20'500}});
+    EXPECT_TRUE(editor_agrees(handed_over, tax_return));
+
+    // An emptied Schedule D leaves no line 18 behind, and line 13 is 0.
+    ScheduleDRecord d;
+    put(d.st_carryover, 5'000);
+    compute_schedule_d(d, form);
+    d.st_carryover.clear();
+    compute_schedule_d(d, form);
+    EXPECT_EQ(form.schd_net_gain.text(), "");
+    expect_lines({{recalculated(tax_return).form.schd_capital_gain, 0}});
+}
+
 TEST(Recalculation, WarnsOnceOfEachFault) {
     TaxReturn tax_return = self_employed_parent(10'000, 0, 800);
     put(tax_return.schedule_c.purchases, -1);
