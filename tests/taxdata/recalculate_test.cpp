@@ -300,8 +300,8 @@ TEST(Recalculation, NearTheStartOfThePhaseOutOnlyTheEntriesDecide) {
             ++taking_turns;
         };
 
-        // Aim that AGI at the phase-out, and then at the last dollar of a row of the credit's table, where the
-        // larger credit of that row may carry it into the next row, whose smaller credit brings it back.
+        // Aim that AGI at the phase-out, and then at the last dollar of a row of the credit's table, where
+        // the larger credit of that row may carry it into the next row, whose smaller credit brings it back.
         check(0);
         const int rents = 12'200 - agi_for_credit + below(4'000);
         check(rents);
@@ -352,4 +352,3 @@ TEST(Recalculation, AnyBytesAtAllComeToRest) {
 
 }  // namespace
 }  // namespace taxdata
-
