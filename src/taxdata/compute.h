@@ -73,6 +73,10 @@ void compute_schedule_d(ScheduleDRecord& schedule, Form1040Record& form);
 [[nodiscard]] Warnings compute_schedule_e(ScheduleERecord& schedule, Form1040Record& form);
 [[nodiscard]] Warnings compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form);
 
+// Whether Form 1040 says that the return holds a Schedule D in use. Only such a return takes line 13 from
+// Schedule D's line 18; any other keeps the line 13 that it holds.
+[[nodiscard]] bool holds_schedule_d(const Form1040Record& form);
+
 // Line 19 of Schedule D by the filing status of the form, which may have changed since it was figured.
 void limit_capital_loss(ScheduleDRecord& schedule, const Form1040Record& form);
 

@@ -1,4 +1,6 @@
 // Schedule D, capital gains and losses.
+#include <optional>
+
 #include "taxdata/arithmetic.h"
 #include "taxdata/compute.h"
 #include "taxdata/filing_status.h"
@@ -94,6 +96,13 @@ float line_13(float line18, float line19) {
     return line18 < 0 ? -line19 : line18;
 }
 
+// Schedule D's line 18 as the form carries it. Without a Schedule D in use there is none, whatever the slot
+// holds: a file may hold anything in a slot that it has no use for.
+std::optional<float> figured_line18(const Form1040Record& form) {
+    if (!holds_schedule_d(form) || toolkit::is_unfilled(form.schd_net_gain)) return std::nullopt;
+    return value(form.schd_net_gain);
+}
+
 }  // namespace
 
 void compute_schedule_d(ScheduleDRecord& schedule, Form1040Record& form) {
@@ -102,21 +111,28 @@ void compute_schedule_d(ScheduleDRecord& schedule, Form1040Record& form) {
     const float line18 = enter(schedule.line18, part1.net_gain + part2.net_gain);
     const float line19 = enter(schedule.deductible_loss, deductible_loss(line18, form));
 
-    form.forms_in_use.set(FormFlag::schedule_d, part1.in_use || part2.in_use);
+    const bool in_use = part1.in_use || part2.in_use;
+    form.forms_in_use.set(FormFlag::schedule_d, in_use);
     form.lt_capital_gain = schedule.line17;
-    form.schd_net_gain = schedule.line18;
+    // A schedule emptied of its entries takes its line 18 away with it.
+    form.schd_net_gain.clear();
+    if (in_use) form.schd_net_gain = schedule.line18;
     enter(form.schd_capital_gain, line_13(line18, line19));
 }
 
+bool holds_schedule_d(const Form1040Record& form) {
+    return form.forms_in_use.is_set(FormFlag::schedule_d);
+}
+
 float compute_capital_gain(Form1040Record& form) {
-    if (toolkit::is_unfilled(form.schd_net_gain)) return value(form.schd_capital_gain);
-    const float line18 = value(form.schd_net_gain);
-    return enter(form.schd_capital_gain, line_13(line18, deductible_loss(line18, form)));
+    const std::optional<float> line18 = figured_line18(form);
+    if (!line18) return value(form.schd_capital_gain);
+    return enter(form.schd_capital_gain, line_13(*line18, deductible_loss(*line18, form)));
 }
 
 void limit_capital_loss(ScheduleDRecord& schedule, const Form1040Record& form) {
     // Without its line 18 on the form, the schedule has not been figured; it stays as it is.
-    if (toolkit::is_unfilled(form.schd_net_gain)) return;
+    if (!figured_line18(form)) return;
     enter(schedule.deductible_loss, deductible_loss(value(schedule.line18), form));
 }
 

@@ -264,7 +264,7 @@ struct Form1040Record {
     Amount schc_sect179;     // only tested against the taxable income; no page offers it
     Slot<44> reserved6;
     Amount schd_capital_gain;  // line 13, after the limit on losses
-    Amount schd_net_gain;      // Schedule D line 18, which line 13 is figured from; empty without one
+    Amount schd_net_gain;      // Schedule D line 18, which line 13 is figured from; empty without one in use
     Slot<22> reserved7;
     Amount sche_income;  // line 18
     Slot<11> reserved8;

@@ -177,8 +177,11 @@ LoadResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view 
     if (replaced != WriteResult::written) return LoadResult::disk_error;
 
     tax_return.form = contents->form;
-    // Line 13 is figured from Schedule D's line 18, which a return saved by an earlier version lacks.
-    if (contents->schedule_d) tax_return.form.schd_net_gain = contents->schedule_d->line18;
+    // Line 13 is figured from Schedule D's line 18, which a return saved by an earlier version lacks. In a
+    // return without a Schedule D the slot is left empty, whatever the file held there.
+    tax_return.form.schd_net_gain.clear();
+    if (contents->schedule_d && holds_schedule_d(contents->form))
+        tax_return.form.schd_net_gain = contents->schedule_d->line18;
     tax_return.schedule_c = contents->schedule_c.value_or(ScheduleCRecord{});
     tax_return.schedule_se = contents->schedule_se.value_or(ScheduleSERecord{});
     tax_return.schedule_c_present = contents->schedule_c.has_value();

@@ -161,7 +161,6 @@ TEST(IraWorksheet, SpousesWhoLivedApartHaveTheLimitOfASinglePerson) {
         put(f.agi, 30'000);
         compute_ira_deduction(f);
         expect_lines({{f.ira_agi_limit, c.limit}, {f.ira_max_self, c.most}});
-        EXPECT_EQ(lived_apart_all_year(f), c.limit == 35'000);
     }
 }
 

@@ -66,6 +66,10 @@ TaxReturn parent_with_benefits(int profit, int premiums, int benefits, int wages
 TEST(Recalculation, OfTwoCreditsThatTakeTurnsTheSmallerIsClaimed) {
     // A credit of 370 leaves 372 on line 26, an AGI of 14,491 and a modified AGI of 14,399, which allow 372.
     // But 372 leaves 371 on line 26, one more dollar of benefits taxed, and 14,400, which allow 370 again.
+    // No return can show the choice of the smaller taken out on its own. The credit that a round gives never
+    // rises with the credit it starts from, and the first round starts from none, below both: so each odd
+    // round gives at least 372 and each even round at most 370, and the loop runs an even number of rounds.
+    // The choice decides only when the loop starts elsewhere; see TheCreditThatAnEarlierRunLeft... below.
     const Form1040Record f = recalculated(parent_with_benefits(1'150, 1'856, 33'912, 11'564)).form;
     expect_lines({{f.eic_health_credit, 370}, {f.se_health_deduction, 372}, {f.agi, 14'491}});
     EXPECT_EQ(f.eic_credit, f.eic_total);
@@ -92,8 +96,13 @@ TEST(Recalculation, AHeldCreditLeavesTheRestOfScheduleEicToTheAgiThatComesWithIt
 }
 
 TEST(Recalculation, TheCreditThatAnEarlierRunLeftDoesNotSteerTheLoop) {
+    // Clearing the earlier credit and choosing the smaller one each give 370 on their own, so no return can
+    // show either taken out alone. From wherever it starts, the loop ends on the one pair that takes turns: a
+    // second pair would lie around the first, with AGIs more than two rows of the table apart, and that takes
+    // credits more than 400 dollars apart, where two rows give about 4. Without both, 372 or 465 gives 372.
     TaxReturn tax_return = parent_with_benefits(1'150, 1'856, 33'912, 11'564);
     for (const int earlier : {0, 370, 372, 465}) {
+        SCOPED_TRACE(earlier);
         put(tax_return.form.eic_health_credit, earlier);
         expect_lines({{recalculated(tax_return).form.eic_health_credit, 370}});
     }
@@ -179,6 +188,27 @@ TEST(Recalculation, LineThirteenTakesTheLossThatTheFilingStatusAllows) {
     EXPECT_EQ(line13_and_tax().first, -3'000);
 }
 
+TEST(Recalculation, WithoutAScheduleDTheSlotOfItsLineEighteenMovesNoFigure) {
+    TaxReturn tax_return{.form = filing_as(kSingle)};
+    Form1040Record& form = tax_return.form;
+    put(form.wages, 20'000);
+    put(form.schd_capital_gain, 500);
+    form.schd_net_gain.set("     -5000");
+    const Form1040Record handed_over = form;
+    tax_return = recalculated(tax_return);
+    expect_lines({{form.schd_capital_gain, 500}, {form.total_income, 20'500}});
+    EXPECT_TRUE(editor_agrees(handed_over, tax_return));
+
+    // An emptied Schedule D leaves no line 18 behind, and line 13 is 0.
+    ScheduleDRecord d;
+    put(d.st_carryover, 5'000);
+    compute_schedule_d(d, form);
+    d.st_carryover.clear();
+    compute_schedule_d(d, form);
+    EXPECT_EQ(form.schd_net_gain.text(), "");
+    expect_lines({{recalculated(tax_return).form.schd_capital_gain, 0}});
+}
+
 TEST(Recalculation, WarnsOnceOfEachFault) {
     TaxReturn tax_return = self_employed_parent(10'000, 0, 800);
     put(tax_return.schedule_c.purchases, -1);
@@ -221,49 +251,70 @@ TEST(Recalculation, NearTheStartOfThePhaseOutOnlyTheEntriesDecide) {
     std::mt19937 random(1993);
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
     int taking_turns = 0;
-    for (int trial = 0; trial < 600; ++trial) {
+    for (int trial = 0; trial < 200; ++trial) {
         SCOPED_TRACE(trial);
+        // The credit moves the AGI only through line 26 and the benefits that it taxes: so most returns have
+        // premiums that line 26 can deduct, and benefits that are taxed in part.
         const int profit = 500 + below(3'000);
-        const int keogh = below(1'500);
-        const int premiums = below(6'000);
-        TaxReturn entries = self_employed_parent(profit, keogh, premiums);
+        TaxReturn entries = self_employed_parent(profit, below(1'500), below(3 * profit));
+        entries.schedule_se_present = true;
+        put(entries.schedule_se.short_nonfarm_profit, profit);
         put(entries.form.schb_interest1, below(900));
-        put(entries.form.social_security, trial % 2 == 0 ? 0 : below(40'000));
-        // Line 13 of Schedule EIC goes by the AGI with all the premiums deducted: aim that at the phase-out.
-        const Form1040Record first = recalculated(entries).form;
-        const int all_premiums =
-            std::max(0, std::min(static_cast<int>(std::lround(premiums * 0.25)), profit - keogh));
-        const int modified_agi = toolkit::read_integer(first.agi) +
-                                 toolkit::read_integer(first.se_health_deduction) - all_premiums;
-        const int rents = 12'200 - modified_agi + below(4'000);
+        put(entries.form.social_security, trial % 4 == 0 ? 0 : 20'000 + below(30'000));
 
-        // The same return, last computed before its Schedule E was changed.
-        TaxReturn stale = entries;
-        put(stale.form.sche_income, rents + below(4'000) - 2'000);
-        stale = recalculated(stale);
-        stale.form.mark_itemized.clear();
-        put(stale.form.sche_income, rents);
-        put(entries.form.sche_income, rents);
+        // Line 13 of Schedule EIC goes by the AGI with the deduction that all the premiums have without the
+        // credit.
+        TaxReturn without_credit = entries;
+        without_credit.form.eic_children[0].first_name.clear();
+        without_credit.schedule_eic_present = false;
+        const int all_premiums = toolkit::read_integer(recalculated(without_credit).form.se_health_deduction);
 
-        const TaxReturn level = recalculated(entries);
-        ASSERT_TRUE(same(recalculated(level), level));
-        ASSERT_TRUE(same(recalculated(stale), level));
-        ASSERT_TRUE(editor_agrees(stale.form, level));
+        int agi_for_credit = 0;
+        const auto check = [&](int rents) {
+            SCOPED_TRACE(rents);
+            put(entries.form.sche_income, rents);
+            // The same return, last computed before its Schedule E was changed.
+            TaxReturn stale = entries;
+            put(stale.form.sche_income, rents + below(4'000) - 2'000);
+            stale = recalculated(stale);
+            stale.form.mark_itemized.clear();
+            put(stale.form.sche_income, rents);
 
-        // One more round changes nothing, unless it would raise a credit that is being held down. Even then
-        // the lines besides the health insurance credit go by the AGI on the form.
-        Form1040Record next = level.form;
-        compute_schedule_eic(next);
-        if (bytes_of(next) == bytes_of(level.form)) continue;
-        for (const auto line : {&Form1040Record::eic_line8, &Form1040Record::eic_line10,
-                                &Form1040Record::eic_basic_credit, &Form1040Record::eic_newborn_credit}) {
-            ASSERT_EQ(next.*line, level.form.*line);
-        }
-        ASSERT_GT(toolkit::read_amount(next.eic_health_credit),
-                  toolkit::read_amount(level.form.eic_health_credit));
-        ++taking_turns;
+            const TaxReturn level = recalculated(entries);
+            agi_for_credit = toolkit::read_integer(level.form.agi) +
+                             toolkit::read_integer(level.form.se_health_deduction) - all_premiums;
+            ASSERT_TRUE(same(recalculated(level), level));
+            ASSERT_TRUE(same(recalculated(stale), level));
+            ASSERT_TRUE(editor_agrees(stale.form, level));
+
+            // One more round changes nothing, unless it would raise a credit that is being held down. Even
+            // then the lines besides the health insurance credit go by the AGI on the form.
+            Form1040Record next = level.form;
+            compute_schedule_eic(next);
+            if (bytes_of(next) == bytes_of(level.form)) return;
+            for (const auto line : {&Form1040Record::eic_line8, &Form1040Record::eic_line10,
+                                    &Form1040Record::eic_basic_credit, &Form1040Record::eic_newborn_credit}) {
+                ASSERT_EQ(next.*line, level.form.*line);
+            }
+            ASSERT_GT(toolkit::read_amount(next.eic_health_credit),
+                      toolkit::read_amount(level.form.eic_health_credit));
+            ++taking_turns;
+        };
+
+        // Aim that AGI at the phase-out, and then at the last dollar of a row of the credit's table, where
+        // the larger credit of that row may carry it into the next row, whose smaller credit brings it back.
+        check(0);
+        const int rents = 12'200 - agi_for_credit + below(4'000);
+        check(rents);
+        const int at_rents = agi_for_credit;
+        check(rents + 100);
+        const double per_dollar_of_rents = std::max(1.0, (agi_for_credit - at_rents) / 100.0);
+        const int row_end = 12'200 + 50 * ((at_rents - 12'200) / 50 + 1);
+        const int aim = rents + static_cast<int>(std::lround((row_end - 1 - at_rents) / per_dollar_of_rents));
+        for (const int step : {-2, -1, 0, 1, 2}) check(aim + step);
     }
-    EXPECT_GT(taking_turns, 1);
+    // Unaimed, about one return in 300 holds its credit down; these 1,600 hold 24.
+    EXPECT_GE(taking_turns, 10);
 }
 
 template <Record T>
@@ -277,9 +328,9 @@ T garbage(std::mt19937& random, std::string_view alphabet) {
 // The sanitizers watch for overflow and overrun.
 TEST(Recalculation, AnyBytesAtAllComeToRest) {
     using namespace std::string_view_literals;
-    std::mt19937 random(1040);
+    std::mt19937 random(1993);
     for (const std::string_view alphabet : {""sv, "9"sv, "-99999999"sv, "0123456789-. XYN\0"sv, "19XY\0"sv}) {
-        for (int trial = 0; trial < 100; ++trial) {
+        for (int trial = 0; trial < 200; ++trial) {
             TaxReturn tax_return{garbage<Form1040Record>(random, alphabet),
                                  garbage<ScheduleCRecord>(random, alphabet),
                                  garbage<ScheduleSERecord>(random, alphabet),

@@ -241,6 +241,33 @@ TEST_F(SavedReturn, ANameTypedOnAScheduleStaysTypedThroughASaveAndALoad) {
     }
 }
 
+TEST_F(SavedReturn, AReturnWithoutAScheduleDLoadsWithTheSlotOfItsLineEighteenEmpty) {
+    // Without a schedule in use there is no line 18 to figure line 13 from, whatever the file holds.
+    struct Case {
+        bool flagged;
+        bool schedule;
+    };
+    for (const auto [flagged, schedule] : {Case{false, false}, {true, false}, {false, true}}) {
+        ReturnFile contents;
+        contents.form.status_single.set("X");
+        testing_support::put(contents.form.wages, 20'000);
+        testing_support::put(contents.form.schd_capital_gain, 500);
+        contents.form.schd_net_gain.set("     -5000");
+        contents.form.forms_in_use.set(FormFlag::schedule_d, flagged);
+        if (schedule) testing_support::put(contents.schedule_d.emplace().line18, -5'000);
+        disk.files["SLOT.R93"] = encode_return_file(contents);
+
+        TaxReturn open;
+        ASSERT_EQ(load_return_file(disk, open, "SLOT.R93"), LoadResult::loaded);
+        EXPECT_EQ(open.form.schd_net_gain.text(), "") << flagged << schedule;
+        std::ignore = recalculate_return(open);
+        EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), 500) << flagged << schedule;
+        EXPECT_EQ(toolkit::read_amount(open.form.total_income), 20'500) << flagged << schedule;
+        ASSERT_EQ(save_return_file(disk, open, "SLOT.R93"), WriteResult::written);
+        EXPECT_EQ(read_return_file(disk, "SLOT.R93")->form.schd_net_gain.text(), "") << flagged << schedule;
+    }
+}
+
 TEST_F(SavedReturn, AfterAResetNothingOfTheTaxpayerIsLeft) {
     disk.files.erase("SMITH.R93");
     ASSERT_TRUE(clear_return(disk, smith));
