@@ -30,16 +30,21 @@ void compute_trial_return(Form1040Record& form) {
 }
 
 // The health insurance credit lowers the deduction of line 26, which raises the AGI, which can lower the
-// credit. Near an AGI of 12,200 two credits may take turns for ever; the smaller one is then claimed, and
-// the rest of the schedule goes by the AGI that comes with it.
+// credit. Near an AGI of 12,200 two credits may take turns for ever; the loop stops as soon as a credit
+// comes back, the smaller of the two is then claimed, and the rest of the schedule goes by the AGI that
+// comes with it. Which of the two the loop stops on depends on where the turns began, so the choice, and
+// not the count of rounds, decides.
 void settle_schedule_eic(Form1040Record& form) {
     form.eic_health_credit.clear();
     Form1040Record before;
+    Amount two_rounds_back;
     for (int round = 0; round < kMostRounds; ++round) {
+        if (round > 0) two_rounds_back = before.eic_health_credit;
         before = form;
         compute_trial_return(form);
         compute_schedule_eic(form);
         if (form.eic_health_credit == before.eic_health_credit) return;
+        if (round > 0 && form.eic_health_credit == two_rounds_back) break;
     }
     if (value(before.eic_health_credit) < value(form.eic_health_credit)) form = before;
     compute_trial_return(form);

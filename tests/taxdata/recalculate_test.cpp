@@ -66,10 +66,8 @@ TaxReturn parent_with_benefits(int profit, int premiums, int benefits, int wages
 TEST(Recalculation, OfTwoCreditsThatTakeTurnsTheSmallerIsClaimed) {
     // A credit of 370 leaves 372 on line 26, an AGI of 14,491 and a modified AGI of 14,399, which allow 372.
     // But 372 leaves 371 on line 26, one more dollar of benefits taxed, and 14,400, which allow 370 again.
-    // No return can show the choice of the smaller taken out on its own. The credit that a round gives never
-    // rises with the credit it starts from, and the first round starts from none, below both: so each odd
-    // round gives at least 372 and each even round at most 370, and the loop runs an even number of rounds.
-    // The choice decides only when the loop starts elsewhere; see TheCreditThatAnEarlierRunLeft... below.
+    // With no credit the first round already gives 372, so the loop sees 372 come back after 370 and stops
+    // on the larger: the choice of the smaller is what claims 370.
     const Form1040Record f = recalculated(parent_with_benefits(1'150, 1'856, 33'912, 11'564)).form;
     expect_lines({{f.eic_health_credit, 370}, {f.se_health_deduction, 372}, {f.agi, 14'491}});
     EXPECT_EQ(f.eic_credit, f.eic_total);
@@ -96,10 +94,11 @@ TEST(Recalculation, AHeldCreditLeavesTheRestOfScheduleEicToTheAgiThatComesWithIt
 }
 
 TEST(Recalculation, TheCreditThatAnEarlierRunLeftDoesNotSteerTheLoop) {
-    // Clearing the earlier credit and choosing the smaller one each give 370 on their own, so no return can
-    // show either taken out alone. From wherever it starts, the loop ends on the one pair that takes turns: a
-    // second pair would lie around the first, with AGIs more than two rows of the table apart, and that takes
-    // credits more than 400 dollars apart, where two rows give about 4. Without both, 372 or 465 gives 372.
+    // No return can show the clearing of the earlier credit taken out on its own. From wherever it starts,
+    // the loop ends on the one pair that takes turns, and the smaller of the pair is claimed: a second pair
+    // would lie around the first, with AGIs more than two rows of the table apart, and that takes credits
+    // more than 400 dollars apart, where two rows give about 4. Without the clearing and the choice, an
+    // earlier 372 or 465 gives 372.
     TaxReturn tax_return = parent_with_benefits(1'150, 1'856, 33'912, 11'564);
     for (const int earlier : {0, 370, 372, 465}) {
         SCOPED_TRACE(earlier);
