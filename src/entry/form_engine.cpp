@@ -189,7 +189,7 @@ std::optional<ActionCode> act_on_key(Key key, const Page& page, PageRules& rules
 // the paper: a refused entry gives the field back what it held before. While the cursor stays on the field,
 // what was typed, or pasted since, waits in `pending` for the user to go on with it.
 std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& field_no,
-                                      std::optional<std::string>& pending) {
+                                      std::optional<std::string>& pending, bool& refused_entry) {
     const int visited = field_no;
     const FieldDef& field = page[visited];
     const std::string before(field.value.text());
@@ -219,31 +219,41 @@ std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& f
         redraw(field);
     }
     if (!refused && judged != toolkit::without_fill(before)) rules.entry_changed(field);
+    refused_entry = refused;
     return action;
 }
 
 }  // namespace
 
-ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no) {
+ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, Place& place) {
     const AttributeScope colours;
     const taxdata::Warnings opening = rules.bring_up_to_date();
     paint_page(page, status);
     rules.tell_brought_about(opening);
     Shown shown = shown_values(page);
 
+    int& field_no = place.field_no;
     const std::optional<int> start = starting_stop(page, field_no);
     if (!start) return ActionCode::done;
     field_no = *start;
     std::optional<std::string> pending;
     for (;;) {
         const int visited = field_no;
-        const std::optional<ActionCode> action = visit_field(page, rules, field_no, pending);
+        bool refused = false;
+        const std::optional<ActionCode> action = visit_field(page, rules, field_no, pending, refused);
         // The field itself shows what it holds, or the refused entry that the cursor stays on.
         shown[visited] = page[visited].value.text();
         const taxdata::Warnings after_entry = rules.bring_up_to_date();
         repaint_changed(page, shown);
         rules.tell_brought_about(after_entry);
-        if (action) return *action;
+        if (!action) continue;
+
+        if (refused && field_no == visited) {
+            place.refused = FieldPlace{place.page_no, field_no};
+        } else if (place.refused && place.refused->page_no == place.page_no) {
+            place.refused.reset();
+        }
+        return *action;
     }
 }
 
@@ -262,9 +272,18 @@ int page_step(ActionCode action) {
     }
 }
 
-Place turn_page(Place from, int step, std::size_t page_count, int start_going_back) {
-    if (step < 0) return {std::max(from.page_no - 1, 0), start_going_back};
-    return {(from.page_no + 1) % static_cast<int>(page_count), PAGE_START_FIRST};
+Place turn_page(const Place& from, int step, std::size_t page_count, int start_going_back) {
+    Place to = step < 0 ? Place{std::max(from.page_no - 1, 0), start_going_back}
+                        : Place{(from.page_no + 1) % static_cast<int>(page_count), PAGE_START_FIRST};
+    if (from.refused) {
+        if (from.refused->page_no == to.page_no) {
+            to.field_no = from.refused->field_no;
+        } else if (from.refused->page_no == from.page_no) {
+            // On the way there: the next turn may bring it back.
+            to.refused = from.refused;
+        }
+    }
+    return to;
 }
 
 }  // namespace entry

@@ -17,9 +17,18 @@ namespace entry {
 inline constexpr int PAGE_START_FIRST = 0;
 inline constexpr int PAGE_START_LAST = std::numeric_limits<int>::max();
 
+// A field of a page, by the numbers of both.
+struct FieldPlace {
+    int page_no = 0;
+    int field_no = 0;
+};
+
 struct Place {
     int page_no = 0;
     int field_no = PAGE_START_FIRST;
+    // The field that a page key left while its entry stood refused. A turn that goes one page away and then
+    // brings its page back opens it there, so that what is typed next lands on the refused line.
+    std::optional<FieldPlace> refused;
 };
 
 struct StatusLine {
@@ -66,11 +75,11 @@ public:
     virtual void tell_brought_about(const taxdata::Warnings& /*warnings*/) {}
 };
 
-// Runs the page in the current window, from `field_no`, until a key leaves it. Whatever the cursor is on,
-// the page shows the figures as they stand after the last entry.
-// `field_no` is then where to resume, also after a refusal: the field that the cursor was on. It never lies
-// outside the table.
-ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, int& field_no);
+// Runs page `place.page_no` in the current window, from `place.field_no`, until a key leaves it. Whatever
+// the cursor is on, the page shows the figures as they stand after the last entry.
+// `place.field_no` is then where to resume, also after a refusal: the field that the cursor was on. It never
+// lies outside the table. `place.refused` names that field when the key left it refused.
+ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, Place& place);
 
 // The colours of the field while it is edited.
 [[nodiscard]] toolkit::Attribute edit_attribute(const FieldDef& field);
@@ -78,7 +87,8 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
 // 1 for an action that asks for the next page, -1 for the previous one, else 0.
 [[nodiscard]] int page_step(ActionCode action);
 
-// After the last page comes the first; before the first comes the first again.
-[[nodiscard]] Place turn_page(Place from, int step, std::size_t page_count, int start_going_back);
+// After the last page comes the first; before the first comes the first again. The page opens at its first
+// field, or going back at `start_going_back`; a page that was left on a refused entry, at that entry.
+[[nodiscard]] Place turn_page(const Place& from, int step, std::size_t page_count, int start_going_back);
 
 }  // namespace entry

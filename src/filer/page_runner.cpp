@@ -94,9 +94,9 @@ private:
 
 }  // namespace
 
-ActionCode run_page(Filer& filer, const entry::Page& page, std::string_view keys, int& field_no) {
+ActionCode run_page(Filer& filer, const entry::Page& page, std::string_view keys, entry::Place& place) {
     FilerRules rules(filer);
-    return entry::run_form_page(page, {keys, filer.form_name, filer.form().file_name}, rules, field_no);
+    return entry::run_form_page(page, {keys, filer.form_name, filer.form().file_name}, rules, place);
 }
 
 }  // namespace filer

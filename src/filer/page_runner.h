@@ -6,6 +6,7 @@
 namespace filer {
 
 // `keys` is the key help on the status line.
-entry::ActionCode run_page(Filer& filer, const entry::Page& page, std::string_view keys, int& field_no);
+// `place` is the page's number and where its cursor starts, and then where it is.
+entry::ActionCode run_page(Filer& filer, const entry::Page& page, std::string_view keys, entry::Place& place);
 
 }  // namespace filer

@@ -50,7 +50,7 @@ bool act_on(Filer& filer, const Screen& screen, ActionCode action) {
 void run_screen(Filer& filer, const Screen& screen, int first_page = 0) {
     const int start_going_back = screen.keeps_place ? entry::PAGE_START_LAST : entry::PAGE_START_FIRST;
     for (entry::Place place{first_page};;) {
-        const ActionCode action = run_page(filer, screen.pages[place.page_no], screen.keys, place.field_no);
+        const ActionCode action = run_page(filer, screen.pages[place.page_no], screen.keys, place);
         const int step = entry::page_step(action);
         if (action == ActionCode::escape || (step != 0 && screen.pages.size() == 1)) break;
 

@@ -101,7 +101,7 @@ void shell_loop(Filer& filer) {
     const toolkit::Window page_window(toolkit::screen().whole_surface(), toolkit::plain_style());
     for (entry::Place& place = filer.place;;) {
         filer.form_name = kForm1040Name;
-        const ActionCode action = run_page(filer, filer.pages[place.page_no], kKeys, place.field_no);
+        const ActionCode action = run_page(filer, filer.pages[place.page_no], kKeys, place);
         if (action == ActionCode::escape && wants_to_exit()) break;
 
         if (const int step = entry::page_step(action)) {

@@ -58,9 +58,9 @@ private:
 };
 
 ActionCode edit_schedule_page(Editor& editor, const entry::Page& page, std::string_view form_name,
-                              int& field_no) {
+                              entry::Place& place) {
     EditorRules rules(editor);
-    return entry::run_form_page(page, {kKeys, form_name, editor.form.file_name}, rules, field_no);
+    return entry::run_form_page(page, {kKeys, form_name, editor.form.file_name}, rules, place);
 }
 
 void run_schedule(Editor& editor, taxdata::WarnedForm schedule, std::string_view form_name,
@@ -68,7 +68,7 @@ void run_schedule(Editor& editor, taxdata::WarnedForm schedule, std::string_view
     // filer has told of what stands as the schedule opens; only what the entries here bring about is new.
     editor.warnings.note_standing(compute_schedules(editor));
     for (entry::Place place;;) {
-        const ActionCode action = edit_schedule_page(editor, pages[place.page_no], form_name, place.field_no);
+        const ActionCode action = edit_schedule_page(editor, pages[place.page_no], form_name, place);
         if (action == ActionCode::escape) break;
 
         if (const int step = entry::page_step(action)) {

@@ -19,7 +19,8 @@ struct FormEngine : testing_support::ScreenTest, PageRules {
         date(1, 5, "Sold", sold),     computed(1, 6, "Total", total),
         note(1, 7, "The end"),
     };
-    int field_no = PAGE_START_FIRST;
+    Place place;
+    int& field_no = place.field_no;
     int entries_checked = 0;
 
     Ruling check_entry(const FieldDef& field, toolkit::Key) override {
@@ -30,7 +31,7 @@ struct FormEngine : testing_support::ScreenTest, PageRules {
     ActionCode run(std::string_view keys) {
         type(keys);
         const toolkit::ScreenScope screen(machine);
-        return run_form_page(page, {"<Esc>", "1040", "     NEW.R93"}, *this, field_no);
+        return run_form_page(page, {"<Esc>", "1040", "     NEW.R93"}, *this, place);
     }
 
     std::vector<int> attributes_at(std::initializer_list<toolkit::Position> positions) {
@@ -214,7 +215,7 @@ TEST_F(FormEngine, ACheckBoxTakesOnlyAMark) {
     const auto run_boxes = [&](std::string_view keys) {
         type(keys);
         const toolkit::ScreenScope screen(machine);
-        int at = 0;
+        Place at;
         return run_form_page(boxes, {}, *this, at);
     };
     for (const char* mark : {"x", "X", " "}) {

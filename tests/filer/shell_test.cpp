@@ -1,5 +1,6 @@
 #include "filer/filer_test.h"
 #include "support/sample_returns.h"
+#include "toolkit/text/field_text.h"
 
 namespace filer {
 namespace {
@@ -143,23 +144,26 @@ TEST_F(Shell, TheReportsScheduleBFiguresAreTheTaxableOnes) {
 TEST_F(Shell, ARefusedEntryNeverCounts) {
     type("<Down*15>x<PgDn>x<Down>x<PgDn>");
     see("Can't claim exemption for spouse");
+    // A page there and back comes back to the refused line, which holds what it held.
     type(" <PgUp>");
-    then([&] { EXPECT_EQ(video.line(4), " b [ _ ] Spouse"); });
+    see_cursor_at(" b [");
+    then([&] { EXPECT_EQ(video.line(4), " b [   ] Spouse"); });
     type("<PgDn>30000<Down*5>1,250<PgDn>");
     see("Not a valid number.");
     type(" <PgUp>");
-    see("11  Alimony received.............................................? __________");
+    see_cursor_at("11  Alimony received");
+    see_no("1,250");
     type("<F1>");
     see("Exemption Amount..........       2350");
     see("INCOME TAX................       3840");
-    type(" <Down*4>100.5<Esc>");
+    type(" <Up>100.5<Esc>");
     see("EXIT TO DOS<Y/N>?");
     see("10  Taxable refunds of state & local income taxes................?        101");
     type("n");
     save_as("REFUSED");
     run();
     const taxdata::Form1040Record form = saved("REFUSED").form;
-    EXPECT_EQ(form.exempt_spouse.text(), "_");
+    EXPECT_TRUE(toolkit::is_unfilled(form.exempt_spouse.text()));
     EXPECT_EQ(form.alimony_received.text(), "__________");
     EXPECT_EQ(form.state_refunds.text(), "       101");
 }
@@ -246,6 +250,8 @@ TEST_F(Shell, WhatIsTypedAfterARefusalLandsOnTheRefusedLine) {
         {"<Alt+F>", ""},              // no form for the line
         {"<Enter>", ""},              // the cursor stays
         {"<Down>", ""},
+        {"<PgDn>", "<PgUp>"},  // a page there and back
+        {"<PgUp>", "<PgDn>"},
     };
     type("<PgDn*2><Down*2>");
     for (const auto& [refused_at, back] : ways_back) {
@@ -267,6 +273,26 @@ TEST_F(Shell, WhatIsTypedAfterARefusalLandsOnTheRefusedLine) {
 }
 
 // Up leaves a refused line for the line above it, which then takes what is typed.
+// A page turn comes back to a refused line only from the next page, and only while it stands refused;
+// otherwise the page opens at its top, as always.
+TEST_F(Shell, OnlyAPageThereAndBackComesBackToARefusedLine) {
+    taxdata::ReturnFile contents;
+    contents.form.wages.set("     30000");
+    contents.form.tax_exempt_interest.set("       500");
+    start_with(contents);
+    type("<PgDn*2><Down*2>1,250<PgDn>");
+    see("Not a valid number.");
+    type(" <PgDn><PgUp*2>");
+    see_cursor_at("7   Wages");
+    type("<Down*2>1,250<F1>");
+    see("Not a valid number.");
+    type("  ");
+    see_cursor_at(" b  Tax-exempt interest income");
+    type("<Del*10>600<Enter><PgDn><PgUp>");
+    see_cursor_at("7   Wages");
+    run();
+}
+
 TEST_F(Shell, UpFromARefusedLineGoesToTheLineAboveIt) {
     taxdata::ReturnFile contents;
     contents.form.wages.set("     30000");

@@ -121,6 +121,17 @@ TEST_F(Suppedit, ARefusedRentNeverCountsAndEscRoundsTheOneTyped) {
     EXPECT_EQ(answer().sche_income.text(), "       101");
 }
 
+// Going back would land on the last line of the page, but the refused rent keeps the cursor.
+TEST_F(Suppedit, APageThereAndBackComesBackToARefusedRent) {
+    type("<PgDn>1,250<PgDn>");
+    see("Not a valid number.");
+    type(" <PgUp>");
+    see_cursor_at("  3  Rents received");
+    type("700<Esc>");
+    EXPECT_EQ(run("89", ""), 121);
+    EXPECT_EQ(answer().sche_rents_total.text(), "       700");
+}
+
 // A mistake is told when an entry brings it about, at the report and on leaving the schedule, and once at
 // each.
 TEST_F(Suppedit, ANegativeRentIsToldAtTheEntryAtTheReportAndOnLeaving) {
