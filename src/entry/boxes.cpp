@@ -44,28 +44,29 @@ constexpr MessageBox kTwoMethods{.area = {41, 4, 24, 4}, .lines = {
     {{2, 3}, "   < PRESS ANY KEY >"},
 }};
 
-// Schedule SE: where a profit or loss entered on Section A went when Section B is filed.
+// Schedule SE: where a profit or loss entered on Section A went beside Section B's entries. Whether it is
+// taxed is for the sum to say, so the words say only where it went.
 constexpr MessageBox kFarmProfitMoved{.area = {6, 8, 67, 5}, .title = "SCHEDULE SE", .lines = {
-    {{2, 2}, "Section B is filed, so the farm profit of Section A, line 1,"},
-    {{2, 3}, "has moved to Section B, line 1, where it is taxed."},
+    {{2, 2}, "Section B holds entries too, so the farm profit or loss of"},
+    {{2, 3}, "Section A, line 1, has moved to Section B, line 1."},
     {{2, 5}, "            << PRESS ANY KEY TO CONTINUE>>"},
 }};
 
 constexpr MessageBox kNonfarmProfitMoved{.area = {6, 8, 67, 5}, .title = "SCHEDULE SE", .lines = {
-    {{2, 2}, "Section B is filed, so the nonfarm profit of Section A, line 2,"},
-    {{2, 3}, "has moved to Section B, line 2, where it is taxed."},
+    {{2, 2}, "Section B holds entries too, so the nonfarm profit or loss of"},
+    {{2, 3}, "Section A, line 2, has moved to Section B, line 2."},
     {{2, 5}, "            << PRESS ANY KEY TO CONTINUE>>"},
 }};
 
 constexpr MessageBox kFarmProfitAdded{.area = {6, 8, 67, 5}, .title = "SCHEDULE SE", .lines = {
-    {{2, 2}, "Section B is filed, so the farm profit or loss of Section A,"},
-    {{2, 3}, "line 1, was added to Section B, line 1, which now holds the sum."},
+    {{2, 2}, "Section B holds entries too, so the farm profit or loss of"},
+    {{2, 3}, "Section A, line 1, was added to Section B, line 1, as one sum."},
     {{2, 5}, "            << PRESS ANY KEY TO CONTINUE>>"},
 }};
 
 constexpr MessageBox kNonfarmProfitAdded{.area = {6, 8, 67, 5}, .title = "SCHEDULE SE", .lines = {
-    {{2, 2}, "Section B is filed, so the nonfarm profit or loss of Section A,"},
-    {{2, 3}, "line 2, was added to Section B, line 2, which now holds the sum."},
+    {{2, 2}, "Section B holds entries too, so the nonfarm profit or loss of"},
+    {{2, 3}, "Section A, line 2, was added to Section B, line 2, as one sum."},
     {{2, 5}, "            << PRESS ANY KEY TO CONTINUE>>"},
 }};
 

@@ -17,8 +17,8 @@ enum class Warning {
 
     sect179,  // the Section 179 expense exceeds the taxable income
 
-    // Section B of Schedule SE is filed, and the profit or loss of this kind entered on Section A has
-    // joined the same line of Section B: moved to it where it was empty, or added to what it held.
+    // Section B of Schedule SE holds entries too, and the profit or loss of this kind entered on Section A
+    // has joined the same line of Section B: moved to it where it was empty, or added to what it held.
     farm_profit_moved,
     nonfarm_profit_moved,
     farm_profit_added,

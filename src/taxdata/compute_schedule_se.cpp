@@ -51,7 +51,7 @@ float church_earnings(ScheduleSERecord& se) {
 // one, each profit entered on the short one joins the line of its own kind there: it moves to that line
 // when the line is empty, and is added to what the line holds otherwise. Section A is left without it, so
 // that it joins only once. Says whether any joined, and tells the user what went where.
-bool move_profits_to_long_schedule(ScheduleSERecord& se, Warnings& warnings) {
+bool join_profits_to_long_schedule(ScheduleSERecord& se, Warnings& warnings) {
     bool joined = false;
     const auto join = [&](Amount& short_line, Amount& long_line, Warning moved, Warning added) {
         if (value(short_line) == 0) return;
@@ -149,7 +149,7 @@ Warnings compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form) {
     LongSchedule long_one = long_schedule(schedule, line5b);
     // Profits that join the long schedule change its line 3, and may stand in for an optional method, so
     // it is figured again.
-    if (is_filed(long_one, schedule) && move_profits_to_long_schedule(schedule, warnings))
+    if (is_filed(long_one, schedule) && join_profits_to_long_schedule(schedule, warnings))
         long_one = long_schedule(schedule, line5b);
     const bool filed = is_filed(long_one, schedule);
     const float short_tax = short_schedule(schedule);

@@ -149,8 +149,8 @@ TEST_F(CurrentFigures, ScheduleSEShareOutTheOptionalMethodsAtOnce) {
 }
 
 TEST_F(CurrentFigures, AProfitOfSectionAShowsWhereItWentOnSectionB) {
-    constexpr std::string_view kMoved = "has moved to Section B, line 2, where it is taxed.";
-    constexpr std::string_view kAdded = "line 1, was added to Section B, line 1, which now holds the sum.";
+    constexpr std::string_view kMoved = "Section A, line 2, has moved to Section B, line 2.";
+    constexpr std::string_view kAdded = "Section A, line 1, was added to Section B, line 1, as one sum.";
     type("<PgDn*5><Alt+F><Down*3>10000<Enter><PgDn*2><Down*3>5000<Enter>");
     // The box tells over the page as it now is.
     see(std::string(kMoved));
@@ -190,7 +190,7 @@ TEST_F(CurrentFigures, AReturnSavedWithBothSectionsOnOneLineIsTaxedOnTheirSumAsI
     put(schedule.short_nonfarm_profit, 10'000);
     put(schedule.long_nonfarm_profit, 300);
     start_with(file);
-    see("line 2, was added to Section B, line 2, which now holds the sum.");
+    see("Section A, line 2, was added to Section B, line 2, as one sum.");
     type(" <F1>");
     // 10,300 x .9235 = 9,512: 1,179 and 276.
     see("TOTAL TAX.................       1455");

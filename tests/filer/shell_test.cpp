@@ -429,6 +429,9 @@ TEST_F(Shell, LeavingAScheduleDoesNotTellAMistakeOfForm1040Again) {
     type(" <Alt+M>fc<Esc>");
     see("FORM: 1040");
     see_no(std::string(kSect179));
+    type("<Alt+M>fs<Esc>");
+    see("FORM: 1040");
+    see_no(std::string(kSect179));
     type("<F1>");
     see(std::string(kSect179));
     type(" ");

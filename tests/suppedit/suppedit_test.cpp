@@ -18,6 +18,7 @@ struct Suppedit : testing_support::ScreenTest {
         form.first_name.set("Ann");
         form.last_name.set("Lee");
         form.ssn.set(ssn);
+        form.schf_sect179.set(sect179);
         disk.files["suppedit.tmp"] = sent = taxdata::bytes_of(form);
         type(last_keys);
         return run_schedule_editor(machine);
@@ -29,6 +30,7 @@ struct Suppedit : testing_support::ScreenTest {
 
     std::string sent;
     std::string ssn;
+    std::string sect179;
 };
 
 TEST_F(Suppedit, RentsAndAPartnershipReachLine18) {
@@ -153,6 +155,15 @@ TEST_F(Suppedit, ANegativeRentIsToldAtTheEntryAtTheReportAndOnLeaving) {
     });
     EXPECT_EQ(run("89", " "), 121);
     EXPECT_TRUE(shows("...............SWITCHING"));
+}
+
+// A mistake of Form 1040 is filer's to tell, over the page that it comes back to.
+TEST_F(Suppedit, LeavingAScheduleTellsNoMistakeOfForm1040) {
+    sect179 = "     20000";
+    for (const char* code : {"98", "89"}) {
+        EXPECT_EQ(run(code, "<Esc>"), 121);
+        EXPECT_THAT(alerts, testing::IsEmpty()) << code;
+    }
 }
 
 // filer has told of a mistake that the schedule brings along, so opening the schedule does not tell it again.
