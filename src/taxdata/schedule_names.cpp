@@ -67,32 +67,31 @@ bool follow(std::initializer_list<Copy> parts, bool in_use) {
     return true;
 }
 
-void follow_name_and_ssn(SlotRef name, SlotRef ssn, TaxpayerNames& given, const TaxpayerNames& now,
-                         bool in_use) {
-    if (follow({{name, given.full_name(), now.full_name()}}, in_use)) {
+// A name, in one field or in several that go together, and its number follow Form 1040 each on its own.
+// What follows takes Form 1040's as what it was given.
+void follow_names(std::initializer_list<Copy> name, SlotRef ssn, TaxpayerNames& given,
+                  const TaxpayerNames& now, bool in_use) {
+    if (follow(name, in_use)) {
         given.first_name = now.first_name;
         given.last_name = now.last_name;
     }
     if (follow({{ssn, given.ssn, now.ssn}}, in_use)) given.ssn = now.ssn;
 }
 
-// Schedule C's first and last name follow together.
-void follow_schedule_c(ScheduleCRecord& schedule, TaxpayerNames& given, const TaxpayerNames& now,
-                       bool in_use) {
-    if (follow({{schedule.owner_first_name, given.first_name, now.first_name},
-                {schedule.owner_last_name, given.last_name, now.last_name}},
-               in_use)) {
-        given.first_name = now.first_name;
-        given.last_name = now.last_name;
-    }
-    if (follow({{schedule.owner_ssn, given.ssn, now.ssn}}, in_use)) given.ssn = now.ssn;
+void follow_name_and_ssn(SlotRef name, SlotRef ssn, TaxpayerNames& given, const TaxpayerNames& now,
+                         bool in_use) {
+    follow_names({{name, given.full_name(), now.full_name()}}, ssn, given, now, in_use);
 }
 
 // The two marks of one schedule: its name, then its number.
+void mark(std::string& marks, std::span<const Held> name, const Held& ssn) {
+    marks += is_typed(name) ? kTyped : kGiven;
+    marks += is_typed(std::span(&ssn, 1)) ? kTyped : kGiven;
+}
+
 void mark(std::string& marks, std::string_view name, std::string_view ssn, const TaxpayerNames& given) {
     const std::string given_name = given.full_name();
-    marks += is_typed(std::array{Held{name, given_name}}) ? kTyped : kGiven;
-    marks += is_typed(std::array{Held{ssn, given.ssn}}) ? kTyped : kGiven;
+    mark(marks, std::array{Held{name, given_name}}, {ssn, given.ssn});
 }
 
 // In the order of the marks.
@@ -133,7 +132,11 @@ void follow_form_1040(TaxReturn& tax_return) {
     GivenNames& given = tax_return.given_names;
     const TaxpayerNames now = names_of(form);
 
-    follow_schedule_c(tax_return.schedule_c, given.schedule_c, now, tax_return.schedule_c_present);
+    // Schedule C's first and last name follow together.
+    ScheduleCRecord& schedule_c = tax_return.schedule_c;
+    follow_names({{schedule_c.owner_first_name, given.schedule_c.first_name, now.first_name},
+                  {schedule_c.owner_last_name, given.schedule_c.last_name, now.last_name}},
+                 schedule_c.owner_ssn, given.schedule_c, now, tax_return.schedule_c_present);
     follow_name_and_ssn(tax_return.schedule_se.name, tax_return.schedule_se.ssn, given.schedule_se, now,
                         tax_return.schedule_se_present);
     follow_name_and_ssn(form.eic_name, form.eic_ssn, given.schedule_eic, now,
@@ -144,14 +147,11 @@ std::string typed_names_mark(const TaxReturn& tax_return, const ScheduleDRecord&
                              const ScheduleERecord& schedule_e) {
     const GivenNames& given = tax_return.given_names;
     const ScheduleCRecord& schedule_c = tax_return.schedule_c;
-    const bool schedule_c_name_typed = is_typed(std::array{
-        Held{schedule_c.owner_first_name, given.schedule_c.first_name},
-        Held{schedule_c.owner_last_name, given.schedule_c.last_name},
-    });
-
     std::string marks;
-    marks += schedule_c_name_typed ? kTyped : kGiven;
-    marks += is_typed(std::array{Held{schedule_c.owner_ssn, given.schedule_c.ssn}}) ? kTyped : kGiven;
+    mark(marks,
+         std::array{Held{schedule_c.owner_first_name, given.schedule_c.first_name},
+                    Held{schedule_c.owner_last_name, given.schedule_c.last_name}},
+         {schedule_c.owner_ssn, given.schedule_c.ssn});
     mark(marks, schedule_d.name, schedule_d.ssn, given.schedule_d);
     mark(marks, schedule_e.name, schedule_e.ssn, given.schedule_e);
     mark(marks, tax_return.schedule_se.name, tax_return.schedule_se.ssn, given.schedule_se);
