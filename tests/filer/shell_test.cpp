@@ -232,13 +232,18 @@ TEST_F(Shell, TheCalculatorComesBackToARefusedSumSoThatPastingSparesTheLineAbove
     run();
 }
 
-// Lines 7 and 8b hold 30,000 and 500. After "1,250" is refused on line 8b, every way of leaving the line
-// and coming back finds it holding 500, with the cursor on it, so that the 600 typed next lands there.
-TEST_F(Shell, WhatIsTypedAfterARefusalLandsOnTheRefusedLine) {
+// Lines 7 and 8b hold 30,000 and 500, for the tests of a refusal on line 8b.
+taxdata::ReturnFile wages_and_exempt_interest() {
     taxdata::ReturnFile contents;
     contents.form.wages.set("     30000");
     contents.form.tax_exempt_interest.set("       500");
-    start_with(contents);
+    return contents;
+}
+
+// After "1,250" is refused on line 8b, every way of leaving the line and coming back finds it holding 500,
+// with the cursor on it, so that the 600 typed next lands there.
+TEST_F(Shell, WhatIsTypedAfterARefusalLandsOnTheRefusedLine) {
+    start_with(wages_and_exempt_interest());
     const std::pair<const char*, const char*> ways_back[] = {
         {"<F1>", " "},                // the report
         {"<Esc>", "n"},               // the exit question, answered No
@@ -272,14 +277,10 @@ TEST_F(Shell, WhatIsTypedAfterARefusalLandsOnTheRefusedLine) {
     run();
 }
 
-// Up leaves a refused line for the line above it, which then takes what is typed.
 // A page turn comes back to a refused line only from the next page, and only while it stands refused;
 // otherwise the page opens at its top, as always.
 TEST_F(Shell, OnlyAPageThereAndBackComesBackToARefusedLine) {
-    taxdata::ReturnFile contents;
-    contents.form.wages.set("     30000");
-    contents.form.tax_exempt_interest.set("       500");
-    start_with(contents);
+    start_with(wages_and_exempt_interest());
     type("<PgDn*2><Down*2>1,250<PgDn>");
     see("Not a valid number.");
     type(" <PgDn><PgUp*2>");
@@ -293,11 +294,9 @@ TEST_F(Shell, OnlyAPageThereAndBackComesBackToARefusedLine) {
     run();
 }
 
+// Up leaves a refused line for the line above it, which then takes what is typed.
 TEST_F(Shell, UpFromARefusedLineGoesToTheLineAboveIt) {
-    taxdata::ReturnFile contents;
-    contents.form.wages.set("     30000");
-    contents.form.tax_exempt_interest.set("       500");
-    start_with(contents);
+    start_with(wages_and_exempt_interest());
     type("<PgDn*2><Down*2>1,250<Enter>");
     see("Not a valid number.");
     type(" <Up>");
