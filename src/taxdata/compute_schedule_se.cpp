@@ -3,6 +3,7 @@
 
 #include "taxdata/arithmetic.h"
 #include "taxdata/compute.h"
+#include "toolkit/text/field_text.h"
 
 namespace taxdata {
 namespace {
@@ -130,11 +131,17 @@ void strike_out_short_schedule(ScheduleSERecord& se) {
     enter(se.short_se_tax, 0);
 }
 
-// The long schedule is filed when it is due on its own, and beside any profit or loss of its own the short
-// one's profits are not taxed apart from it: the $400 floor applies to the sum of both.
+bool holds_any(const auto&... entries) {
+    return (... || !toolkit::is_unfilled(entries));
+}
+
+// The long schedule is filed when it is due on its own, or once the user has typed any of its entries:
+// wages, tips, church income, an optional method's gross income or a profit or loss of its own. The short
+// one's profits are then not taxed apart from it: they join it, and the $400 floor applies to the sum.
 bool is_filed(const LongSchedule& long_one, const ScheduleSERecord& se) {
-    return long_one.due || (!all_zero(se.long_farm_profit, se.long_nonfarm_profit) &&
-                            !all_zero(se.short_farm_profit, se.short_nonfarm_profit));
+    return long_one.due ||
+           holds_any(se.long_farm_profit, se.long_nonfarm_profit, se.church_income, se.ss_wages, se.ss_tips,
+                     se.medicare_wages, se.medicare_tips, se.gross_farm_income, se.gross_nonfarm_income);
 }
 
 }  // namespace
@@ -149,13 +156,14 @@ Warnings compute_schedule_se(ScheduleSERecord& schedule, Form1040Record& form) {
     LongSchedule long_one = long_schedule(schedule, line5b);
     // Profits that join the long schedule change its line 3, and may stand in for an optional method, so
     // it is figured again.
-    if (is_filed(long_one, schedule) && join_profits_to_long_schedule(schedule, warnings))
-        long_one = long_schedule(schedule, line5b);
     const bool filed = is_filed(long_one, schedule);
+    if (filed && join_profits_to_long_schedule(schedule, warnings))
+        long_one = long_schedule(schedule, line5b);
     const float short_tax = short_schedule(schedule);
     if (filed) strike_out_short_schedule(schedule);
 
-    form.forms_in_use.set(FormFlag::schedule_se, filed || short_tax > 0);
+    // A schedule that taxes nothing goes on no copy, whichever section holds its entries.
+    form.forms_in_use.set(FormFlag::schedule_se, long_one.due || short_tax > 0);
     form.se_tax = filed ? schedule.long_se_tax : schedule.short_se_tax;
     return warnings;
 }

@@ -197,6 +197,28 @@ TEST_F(CurrentFigures, AReturnSavedWithBothSectionsOnOneLineIsTaxedOnTheirSumAsI
     run(" ");
 }
 
+// Wages typed on Section B file it: Section A's profit joins it there, and the wages use up the social
+// security ceiling first. 10,000 of profit: 9,235 of earnings, 7,600 x 12.4% and 9,235 x 2.9%.
+TEST_F(CurrentFigures, WagesTypedOnSectionBTakeSectionAsProfitAlong) {
+    taxdata::ReturnFile file;
+    put(file.form.wages, 50'000);
+    start_with(file);
+    type("<PgDn*5><Alt+F><Down*3>10000<Enter><PgDn*3><Down*6>50000<Enter>");
+    see("Section A, line 2, has moved to Section B, line 2.");
+    type(" <PgDn>");
+    see("  15 SELF-EMPLOYMENT TAX. Ln 10 +ln 14. To form 1040, ln 47.... 15.       1210");
+    type("<F1>");
+    see("Total Adjustments.........        605");
+    type(" <Esc>");
+    see("47  Self-employment tax...........................................       1210");
+    save_as("WAGES");
+    run();
+    const taxdata::ScheduleSERecord schedule = saved("WAGES").schedule_se.value();
+    EXPECT_EQ(schedule.long_nonfarm_profit.text(), toolkit::right_justify10("10000"));
+    EXPECT_TRUE(toolkit::is_unfilled(schedule.short_nonfarm_profit));
+    EXPECT_EQ(schedule.long_se_tax.text(), toolkit::right_justify10("1210"));
+}
+
 TEST_F(CurrentFigures, ScheduleEicCountsAChildOnceNamed) {
     type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>9000<Enter><PgDn*4><Down*3><Alt+F>");
     type("<PgDn>Tom<Enter><Enter>1988<Enter><PgDn*2>");

@@ -170,6 +170,49 @@ TEST_F(ScheduleSE, SectionBTaxesTheProfitsOfBothSectionsOnTheirSum) {
     }
 }
 
+TEST_F(ScheduleSE, AnyEntryOfSectionBFilesIt) {
+    // A profit of 10,000 on Section A alone is taxed 1,413. Beside any entry of Section B, however small,
+    // it moves there and is taxed with it: the wages and tips use up the ceilings first.
+    struct Case {
+        Amount ScheduleSERecord::*entry;
+        int amount, tax;
+    };
+    for (const auto& [entry, amount, tax] : {
+             // 7,600 left below the social security ceiling: 942 and 268.
+             Case{&ScheduleSERecord::ss_wages, 50'000, 1'210},
+             {&ScheduleSERecord::ss_tips, 50'000, 1'210},
+             // 5,000 left below the Medicare ceiling: 1,145 and 145.
+             {&ScheduleSERecord::medicare_wages, 130'000, 1'290},
+             {&ScheduleSERecord::medicare_tips, 130'000, 1'290},
+             {&ScheduleSERecord::long_farm_profit, 300, 1'455},
+             {&ScheduleSERecord::long_farm_profit, 0, 1'413},
+             // Church income of 50 earns too little to be taxed, an optional method yields to the profit.
+             {&ScheduleSERecord::church_income, 50, 1'413},
+             {&ScheduleSERecord::gross_nonfarm_income, 300, 1'413},
+             // The farm method's 200 is taxed with the profit: 9,435 of earnings, 1,170 and 274.
+             {&ScheduleSERecord::gross_farm_income, 300, 1'444},
+         }) {
+        se = {};
+        put(se.short_nonfarm_profit, 10'000);
+        put(se.*entry, amount);
+        expect_tax(tax);
+        EXPECT_THAT(warnings, ElementsAre(Warning::nonfarm_profit_moved));
+        expect_lines({{se.long_nonfarm_profit, 10'000}, {se.short_se_tax, 0}, {se.long_se_tax, tax}});
+        EXPECT_TRUE(se.short_nonfarm_profit.empty());
+    }
+
+    // The wages of both parts, as a user above both ceilings' reach fills them in.
+    for (const auto& [profit, wages, tax] :
+         {std::tuple{20'000, 50'000, 942 + 536}, {60'000, 100'000, 1'015}}) {
+        se = {};
+        put(se.short_nonfarm_profit, profit);
+        put(se.ss_wages, wages);
+        put(se.medicare_wages, wages);
+        expect_tax(tax);
+        expect_lines({{se.long_nonfarm_profit, profit}});
+    }
+}
+
 TEST_F(ScheduleSE, SectionBFiledButUntaxedStillTakesSectionAsProfits) {
     // The wages have paid both taxes in full, so Section B owes nothing; Section A's profits are not taxed
     // on their own beside it, whether Section B is due for church income or holds a profit of its own.
