@@ -143,13 +143,14 @@ bool accept_typed(const FieldDef& field) {
 }
 
 // Every key that ends an edit has the entry judged, Esc too: what the page shows is what counts.
-// A field that the user cannot type in holds no entry, so nothing in it is refused, however large a total
-// it shows; only the notices and worksheets that belong to its line go with it.
-Ruling judge(const FieldDef& field, PageRules& rules, Key key) {
-    const bool typed_in = !field.is_read_only();
-    if (typed_in && !accept_typed(field)) return {Verdict::refused};
+// Only what the user typed can be refused. A field left as it was holds what was judged when it was typed,
+// or a figure that the program wrote there, such as a total or a profit moved from another line, which no
+// refusal could mend; so it moves on however large it is, with only the notices and worksheets of its
+// line. A field that the user cannot type in is always left as it was.
+Ruling judge(const FieldDef& field, PageRules& rules, Key key, bool typed) {
+    if (typed && !accept_typed(field)) return {Verdict::refused};
     Ruling ruling = rules.check_entry(field, key);
-    if (!typed_in && (ruling.verdict == Verdict::refused || ruling.verdict == Verdict::edit_again)) {
+    if (!typed && (ruling.verdict == Verdict::refused || ruling.verdict == Verdict::edit_again)) {
         ruling.verdict = Verdict::noted;
     }
     if (ruling.verdict == Verdict::accepted) redraw(field);
@@ -197,10 +198,11 @@ std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& f
     std::string typed = pending.value_or(before);
     pending.reset();
     const Key key = edit(field, typed);
+    const bool left_as_it_was = typed == toolkit::without_fill(before);
     // Esc over a field left as it was has nothing to judge: the user is on the way out.
-    const bool passed_over = key == Key::escape && typed == toolkit::without_fill(before);
+    const bool passed_over = key == Key::escape && left_as_it_was;
     field.value.set(typed);
-    auto [verdict, action] = passed_over ? Ruling{Verdict::noted} : judge(field, rules, key);
+    auto [verdict, action] = passed_over ? Ruling{Verdict::noted} : judge(field, rules, key, !left_as_it_was);
     const bool refused = verdict == Verdict::refused || verdict == Verdict::edit_again;
     if (refused) field.value.set(before);
     const std::string judged(field.value.text());

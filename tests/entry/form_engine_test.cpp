@@ -193,19 +193,29 @@ TEST_F(FormEngine, ARefusedFieldKeepsTheCursorForEveryKey) {
     }
 }
 
-// Only the program's notices go with a line that the user cannot type in, so its cursor always goes on.
-TEST_F(FormEngine, NothingIsRefusedOnAFieldThatTheUserCannotTypeIn) {
+// Only what the user typed can be refused. A line that the user cannot type in, or a figure that the
+// program wrote on a line and the user left as it was, has only the program's notices, so the cursor goes on.
+TEST_F(FormEngine, NothingIsRefusedThatTheUserDidNotType) {
     for (const char* shown : {"  32000000", "bad"}) {
         for (const auto& [key, action] :
              {std::pair{"<Enter>", ActionCode::enter}, {"<Down>", ActionCode::down}}) {
             total.set(shown);
             field_no = 5;
+            entries_checked = 0;
             EXPECT_EQ(run(key), action) << shown << key;
             EXPECT_EQ(total.text(), shown);
+            EXPECT_EQ(entries_checked, 1) << "the program's rules still see the line";
+
+            wages.set(shown);
+            field_no = 2;
+            entries_checked = 0;
+            EXPECT_EQ(run(std::string(key) + "<Esc>"), ActionCode::escape) << shown << key;
+            EXPECT_EQ(field_no, 4) << shown << key;
+            EXPECT_EQ(wages.text(), shown);
+            EXPECT_EQ(entries_checked, 1) << "the program's rules still see the line";
         }
     }
     EXPECT_THAT(alerts, testing::IsEmpty());
-    EXPECT_EQ(entries_checked, 4) << "the program's rules still see the line";
 }
 
 // Every check box takes a mark, X or x, or nothing; anything else gets the box that says so.

@@ -219,6 +219,24 @@ TEST_F(CurrentFigures, WagesTypedOnSectionBTakeSectionAsProfitAlong) {
     EXPECT_EQ(schedule.long_se_tax.text(), toolkit::right_justify10("1210"));
 }
 
+// A sum that the program wrote on a line is no entry of the user's, so it never holds the cursor there,
+// however large: Enter and Down go on from it.
+TEST_F(CurrentFigures, ASumThatTheProgramWroteDoesNotHoldTheCursor) {
+    taxdata::ReturnFile file;
+    taxdata::ScheduleSERecord& schedule = file.schedule_se.emplace();
+    put(schedule.short_nonfarm_profit, 16'000'000);
+    put(schedule.long_nonfarm_profit, 16'000'000);
+    start_with(file);
+    type(" <PgDn*5><Alt+F><PgDn*2><Down*4>");
+    see("  2  Net profit or loss (other than farming)                     2.   32000000");
+    type("<Enter>");
+    see_cursor_at("  3  Add lines 1 and 2");
+    type("<Up><Down>");
+    see_cursor_at("  3  Add lines 1 and 2");
+    see_no("Not a valid number.");
+    run("<Esc>");
+}
+
 TEST_F(CurrentFigures, ScheduleEicCountsAChildOnceNamed) {
     type("<Down*18>x<PgDn><Down*32>1<Enter><PgDn>9000<Enter><PgDn*4><Down*3><Alt+F>");
     type("<PgDn>Tom<Enter><Enter>1988<Enter><PgDn*2>");
