@@ -30,10 +30,10 @@ void compute_trial_return(Form1040Record& form) {
 }
 
 // The health insurance credit lowers the deduction of line 26, which raises the AGI, which can lower the
-// credit. Near an AGI of 12,200 two credits may take turns for ever; the loop stops as soon as a credit
-// comes back, the smaller of the two is then claimed, and the rest of the schedule goes by the AGI that
-// comes with it. Which of the two the loop stops on depends on where the turns began, so the choice, and
-// not the count of rounds, decides.
+// credit. Near an AGI of 12,200 two credits may take turns for ever; the smaller of the two is then
+// claimed, and the rest of the schedule goes by the AGI that comes with it. Which of the two the last round
+// gives depends on where the turns began, so the choice, and not the count of rounds, decides. Stopping as
+// soon as a credit comes back only saves rounds: the loop would end on the same two credits.
 void settle_schedule_eic(Form1040Record& form) {
     form.eic_health_credit.clear();
     Form1040Record before;
