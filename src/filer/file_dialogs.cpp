@@ -82,7 +82,7 @@ void save_return_dialog(Filer& filer) {
 bool load_return_dialog(Filer& filer) {
     const std::optional<std::string> name = ask_name_to_load(filer.machine.disk);
     if (!name) return false;
-    if (!entry::loaded_or_reported(taxdata::load_return_file(filer.machine.disk, filer.tax_return, *name))) {
+    if (!entry::written_or_reported(taxdata::load_return_file(filer.machine.disk, filer.tax_return, *name))) {
         return false;
     }
     filer.name_return(*name);

@@ -169,12 +169,13 @@ WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
     return result;
 }
 
-LoadResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
+WriteResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
     const std::optional<ReturnFile> contents = read_return_file(disk, name);
-    if (!contents) return LoadResult::disk_error;
-    const WriteResult replaced = replace_schedule_files(disk, *contents);
-    if (replaced == WriteResult::disk_full) return LoadResult::disk_full;
-    if (replaced != WriteResult::written) return LoadResult::disk_error;
+    if (!contents) return WriteResult::disk_error;
+    if (const WriteResult replaced = replace_schedule_files(disk, *contents);
+        replaced != WriteResult::written) {
+        return replaced;
+    }
 
     tax_return.form = contents->form;
     // Line 13 is figured from Schedule D's line 18, which a return saved by an earlier version lacks. In a
@@ -190,7 +191,7 @@ LoadResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view 
     // The schedules were saved level with Form 1040.
     tax_return.given_names = given_names_of_loaded(tax_return.form);
     tax_return.form.typed_names.clear();
-    return LoadResult::loaded;
+    return WriteResult::written;
 }
 
 }  // namespace taxdata

@@ -55,10 +55,10 @@ struct ReturnFile {
 [[nodiscard]] toolkit::WriteResult save_return_file(toolkit::Disk& disk, TaxReturn& tax_return,
                                                     std::string_view name);
 
-// A file that cannot be read is a disk error, and schedule files without room on the disk a full disk.
-enum class LoadResult { loaded, disk_error, disk_full };
-
 // Puts the file's return and schedule files in the place of the present ones. After a failure those stay.
-[[nodiscard]] LoadResult load_return_file(toolkit::Disk& disk, TaxReturn& tax_return, std::string_view name);
+// It answers as a write does, since it writes the schedule files: a file that cannot be read is a disk
+// error, and schedule files without room on the disk a full disk.
+[[nodiscard]] toolkit::WriteResult load_return_file(toolkit::Disk& disk, TaxReturn& tax_return,
+                                                    std::string_view name);
 
 }  // namespace taxdata

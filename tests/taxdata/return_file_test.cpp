@@ -68,7 +68,7 @@ TEST_F(SavedReturn, BlocksFollowOneAnotherAndTheHeaderSaysWhere) {
 TEST_F(SavedReturn, LoadsBackByteForByteOverAnother) {
     const std::string saved = everything(disk, smith);
     TaxReturn open = open_full_return(disk, "Jones");
-    ASSERT_EQ(load_return_file(disk, open, "smith.r93"), LoadResult::loaded);
+    ASSERT_EQ(load_return_file(disk, open, "smith.r93"), WriteResult::written);
     EXPECT_EQ(everything(disk, open), saved);
 }
 
@@ -79,7 +79,7 @@ TEST_F(SavedReturn, ALoadedReturnInheritsNoScheduleOfTheOneBefore) {
     const std::string expected = everything(disk, {});
 
     TaxReturn open = open_full_return(disk, "Jones");
-    ASSERT_EQ(load_return_file(disk, open, "PLAIN.R93"), LoadResult::loaded);
+    ASSERT_EQ(load_return_file(disk, open, "PLAIN.R93"), WriteResult::written);
     EXPECT_EQ(everything(disk, open), expected);
 }
 
@@ -118,7 +118,7 @@ TEST_F(SavedReturn, ALoadThatFailsAtAnyStepChangesNothing) {
         TaxReturn open = open_full_return(disk, "Jones");
         const std::string before = everything(disk, open);
         disk.fail_after(step);
-        const bool loaded = load_return_file(disk, open, "SMITH.R93") == LoadResult::loaded;
+        const bool loaded = load_return_file(disk, open, "SMITH.R93") == WriteResult::written;
         ASSERT_EQ(everything(disk, open), loaded ? saved : before) << step;
     }
 }
@@ -128,7 +128,7 @@ TEST_F(SavedReturn, ALoadNeedsRoomForTheScheduleFilesThatItWrites) {
     const std::string before = everything(disk, open);
     for (const std::uint32_t room : {0U, 2'764U}) {  // a Schedule D takes 2,765 bytes
         disk.free_space = room;
-        EXPECT_EQ(load_return_file(disk, open, "SMITH.R93"), LoadResult::disk_full) << room;
+        EXPECT_EQ(load_return_file(disk, open, "SMITH.R93"), WriteResult::disk_full) << room;
         EXPECT_EQ(everything(disk, open), before);
     }
 }
@@ -140,14 +140,14 @@ TEST_F(SavedReturn, ACutOrMisleadingFileIsRefused) {
 
     for (std::size_t length = 0; length < whole.size(); ++length) {
         disk.files["BAD.R93"] = whole.substr(0, length);
-        ASSERT_EQ(load_return_file(disk, open, "BAD.R93"), LoadResult::disk_error) << length;
+        ASSERT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error) << length;
     }
     for (const std::string offset : {"-4768", "00100", "11297", "99999999999"}) {
         disk.files["BAD.R93"] = std::string(whole).replace(99, offset.size(), offset);
-        EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), LoadResult::disk_error) << offset;
+        EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error) << offset;
     }
     disk.files.erase("BAD.R93");
-    EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), LoadResult::disk_error);
+    EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error);
     EXPECT_EQ(everything(disk, open), before);
 }
 
@@ -159,7 +159,7 @@ TEST_F(SavedReturn, LoadingPutsTheCreditAndTheIraWorksheetBackInUse) {
         disk.files["A.R93"] = encode_return_file(contents);
 
         TaxReturn open;
-        ASSERT_EQ(load_return_file(disk, open, "A.R93"), LoadResult::loaded);
+        ASSERT_EQ(load_return_file(disk, open, "A.R93"), WriteResult::written);
         EXPECT_EQ(open.schedule_eic_present, entered);
         EXPECT_EQ(open.ira_worksheet_used, entered);
     }
@@ -187,7 +187,7 @@ TEST_F(SavedReturn, ScheduleDsLossLimitFollowsTheFilingStatusIntoTheFile) {
     older.form.status_separate.clear();
     older.form.status_single.set("X");
     disk.files["OLDER.R93"] = encode_return_file(older);
-    ASSERT_EQ(load_return_file(disk, open, "OLDER.R93"), LoadResult::loaded);
+    ASSERT_EQ(load_return_file(disk, open, "OLDER.R93"), WriteResult::written);
     std::ignore = recalculate_return(open);
     EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), -3'000);
 }
@@ -220,7 +220,7 @@ TEST_F(SavedReturn, ANameTypedOnAScheduleStaysTypedThroughASaveAndALoad) {
 
     for (const auto& [file, typed_owner] : {std::pair{"TYPED.R93", "Rita"}, {"OLDER.R93", "Tom"}}) {
         TaxReturn open;
-        ASSERT_EQ(load_return_file(disk, open, file), LoadResult::loaded);
+        ASSERT_EQ(load_return_file(disk, open, file), WriteResult::written);
         EXPECT_EQ(open.form.typed_names.text(), "") << file;
         open.form.first_name.set("Tom");
         open.form.ssn.set(tom.ssn);
@@ -258,7 +258,7 @@ TEST_F(SavedReturn, AReturnWithoutAScheduleDLoadsWithTheSlotOfItsLineEighteenEmp
         disk.files["SLOT.R93"] = encode_return_file(contents);
 
         TaxReturn open;
-        ASSERT_EQ(load_return_file(disk, open, "SLOT.R93"), LoadResult::loaded);
+        ASSERT_EQ(load_return_file(disk, open, "SLOT.R93"), WriteResult::written);
         EXPECT_EQ(open.form.schd_net_gain.text(), "") << flagged << schedule;
         std::ignore = recalculate_return(open);
         EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), 500) << flagged << schedule;
