@@ -123,6 +123,56 @@ TEST_F(SavedReturn, ALoadThatFailsAtAnyStepChangesNothing) {
     }
 }
 
+// The disk may fail at any step of a load or New and at every step after it, until it recovers. Whatever
+// was done by then, the next save holds the Schedules D and E of the return that is open: the new one's
+// once the step is done, else those of the one that was open before, byte for byte, or none where it had
+// none. A step tried again once the disk works puts back first what it owes, and leaves nothing owing.
+TEST_F(SavedReturn, AfterALoadOrNewThatDiesAtAnyStepASaveHoldsTheOpenReturnsSchedules) {
+    using File = std::optional<std::string>;
+    const auto bytes = [](const auto& record) { return record ? File(bytes_of(*record)) : File(); };
+    struct Step {
+        const char* what;
+        std::function<bool(TaxReturn&)> run;
+        std::string_view last_name;
+        File schedule_d;
+        File schedule_e;
+    };
+    const Step steps[] = {
+        {"load",
+         [&](TaxReturn& open) { return load_return_file(disk, open, "SMITH.R93") == WriteResult::written; },
+         "Smith", disk.files["schd.x"], disk.files["sche.x"]},
+        {"New", [&](TaxReturn& open) { return clear_return(disk, open); }, "", {}, {}},
+    };
+    struct Case {
+        bool jones_has_schedule_e;
+        bool tried_again;
+    };
+    for (const auto [jones_has_schedule_e, tried_again] : {Case{true, false}, {false, false}, {true, true}}) {
+        for (const auto& [what, run, last_name, new_d, new_e] : steps) {
+            for (int step = 0, failures = -1; failures != disk.failures(); ++step) {
+                failures = disk.failures();
+                TaxReturn open = open_full_return(disk, "Jones");
+                if (!jones_has_schedule_e) disk.files.erase("sche.x");
+                const File jones_d = disk.files["schd.x"];
+                const File jones_e = jones_has_schedule_e ? File(disk.files["sche.x"]) : File();
+                disk.die_after(step);
+                bool done = run(open);
+                disk.should_fail = nullptr;
+                if (tried_again && !done) {
+                    done = run(open);
+                    ASSERT_TRUE(done) << what << step;
+                }
+
+                ASSERT_EQ(save_return_file(disk, open, "AFTER.R93"), WriteResult::written) << what << step;
+                const ReturnFile after = read_return_file(disk, "AFTER.R93").value();
+                EXPECT_EQ(after.form.last_name.text(), done ? last_name : "Jones") << what << step;
+                EXPECT_TRUE(bytes(after.schedule_d) == (done ? new_d : jones_d)) << what << step;
+                EXPECT_TRUE(bytes(after.schedule_e) == (done ? new_e : jones_e)) << what << step;
+            }
+        }
+    }
+}
+
 TEST_F(SavedReturn, ALoadNeedsRoomForTheScheduleFilesThatItWrites) {
     TaxReturn open = open_full_return(disk, "Jones");
     const std::string before = everything(disk, open);
