@@ -94,12 +94,6 @@ bool written_or_reported(toolkit::WriteResult result) {
     return result == toolkit::WriteResult::written;
 }
 
-bool loaded_or_reported(taxdata::LoadResult result) {
-    if (result == taxdata::LoadResult::disk_full) show_disk_space_error();
-    if (result == taxdata::LoadResult::disk_error) show_disk_error();
-    return result == taxdata::LoadResult::loaded;
-}
-
 namespace {
 
 void show_warnings(const taxdata::Warnings& warnings) {

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "taxdata/compute.h"
-#include "taxdata/return_file.h"
 #include "toolkit/files/files.h"
 #include "toolkit/toolkit.h"
 
@@ -19,7 +18,6 @@ void show_disk_error();
 
 // True for a file that was written, or a return that was loaded; otherwise the user has been told why not.
 bool written_or_reported(toolkit::WriteResult result);
-bool loaded_or_reported(taxdata::LoadResult result);
 
 // The one place that decides which warnings of a return the user is told, and when. A computation tells
 // nothing; it hands its warnings to one of these moments:

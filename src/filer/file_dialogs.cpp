@@ -69,6 +69,7 @@ std::optional<std::string> ask_name_to_load(toolkit::Disk& disk) {
 }  // namespace
 
 void save_return_dialog(Filer& filer) {
+    if (!filer.schedule_files_put_back()) return;
     toolkit::Disk& disk = filer.machine.disk;
     check_schedule_se_required(filer.form());
     const std::optional<std::string> name = ask_name_to_save();
@@ -80,9 +81,10 @@ void save_return_dialog(Filer& filer) {
 }
 
 bool load_return_dialog(Filer& filer) {
+    if (!filer.schedule_files_put_back()) return false;
     const std::optional<std::string> name = ask_name_to_load(filer.machine.disk);
     if (!name) return false;
-    if (!entry::loaded_or_reported(taxdata::load_return_file(filer.machine.disk, filer.tax_return, *name))) {
+    if (!entry::written_or_reported(taxdata::load_return_file(filer.machine.disk, filer.tax_return, *name))) {
         return false;
     }
     filer.name_return(*name);

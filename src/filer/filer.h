@@ -9,6 +9,7 @@
 #include "filer/pages/pages.h"
 #include "platform/machine.h"
 #include "taxdata/compute.h"
+#include "taxdata/schedule_files.h"
 
 namespace filer {
 
@@ -24,6 +25,14 @@ struct Filer {
     // Brings every figure level with the entries, and tells nothing: `warnings` tells when the time comes.
     [[nodiscard]] taxdata::Warnings recalculate() { return taxdata::recalculate_return(tax_return); }
     void name_return(std::string_view file_name) { form().file_name.set(file_name); }
+
+    // Every step that uses schd.x and sche.x begins with this, before it asks anything, and does nothing
+    // while it is false: a step that failed left them owing the open return's Schedules D and E, the disk
+    // still refuses them, and the user has been told so. New needs none: its first step, emptying the
+    // return, puts them back first.
+    [[nodiscard]] bool schedule_files_put_back() {
+        return entry::written_or_reported(taxdata::put_back_schedule_files(machine.disk, tax_return));
+    }
 
     // The record that goes to another program says where the user was.
     void note_place_in_form() {

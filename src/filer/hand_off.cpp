@@ -11,7 +11,6 @@ using entry::kHandoffFile;
 using taxdata::Form1040Record;
 using taxdata::FormFlag;
 using toolkit::Disk;
-using toolkit::FileStatus;
 
 constexpr int kSwitchingRow = 12;
 
@@ -45,9 +44,9 @@ std::optional<Form1040Record> run_editor(platform::Machine& machine, Form1040Rec
 }  // namespace
 
 void hand_off(Filer& filer, entry::ActionCode schedule_code) {
-    const bool is_schedule_d = schedule_code == entry::SCHEDULE_CODE_D;
-    const std::string_view schedule_file = is_schedule_d ? taxdata::kScheduleDFile : taxdata::kScheduleEFile;
-    const FormFlag flag = is_schedule_d ? FormFlag::schedule_d : FormFlag::schedule_e;
+    if (!filer.schedule_files_put_back()) return;
+    const FormFlag flag =
+        schedule_code == entry::SCHEDULE_CODE_D ? FormFlag::schedule_d : FormFlag::schedule_e;
     Disk& disk = filer.machine.disk;
 
     filer.form().handoff_code.set(std::to_string(static_cast<int>(schedule_code)));
@@ -56,13 +55,14 @@ void hand_off(Filer& filer, entry::ActionCode schedule_code) {
 
     // The editor shows the schedule's name, and writes it back, as it finds it in the file.
     if (!entry::written_or_reported(taxdata::copy_names_into_schedule_files(disk, filer.tax_return))) return;
-    const toolkit::FileContents earlier = disk.read(schedule_file);
-    if (earlier.status == FileStatus::failed) return entry::show_disk_error();
+    taxdata::ScheduleFilesChange change(disk, filer.tax_return);
+    if (!entry::written_or_reported(change.readiness())) return;
 
     if (const auto edited = run_editor(filer.machine, filer.form(), flag)) {
         filer.form() = *edited;
-    } else if (!toolkit::restore_file(disk, schedule_file, earlier)) {
-        entry::show_disk_error();
+        change.keep();
+    } else {
+        entry::written_or_reported(change.undo());
     }
     toolkit::delete_file(disk, kHandoffFile);
 }

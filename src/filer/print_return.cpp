@@ -138,6 +138,7 @@ void print_copies(Filer& filer, PrintSet set) {
 }  // namespace
 
 void print_return(Filer& filer) {
+    if (!filer.schedule_files_put_back()) return;
     Form1040Record& form = filer.form();
     check_schedule_se_required(form);
     form.print_set.set(kOfferedSet);

@@ -102,7 +102,10 @@ void shell_loop(Filer& filer) {
     for (entry::Place& place = filer.place;;) {
         filer.form_name = kForm1040Name;
         const ActionCode action = run_page(filer, filer.pages[place.page_no], kKeys, place);
-        if (action == ActionCode::escape && wants_to_exit()) break;
+        // The schedule files are deleted at the end. But while the disk refuses to put back the open
+        // return's Schedules D and E, they live only here, so filer stays, and a save finds them once the
+        // disk works again.
+        if (action == ActionCode::escape && wants_to_exit() && filer.schedule_files_put_back()) break;
 
         if (const int step = entry::page_step(action)) {
             place = entry::turn_page(place, step, filer.pages.size(), entry::PAGE_START_FIRST);

@@ -8,6 +8,7 @@
 #include "taxdata/schedule_d_record.h"
 #include "taxdata/schedule_e_record.h"
 #include "taxdata/schedule_se_record.h"
+#include "toolkit/files/files.h"
 
 namespace taxdata {
 
@@ -36,6 +37,13 @@ struct GivenNames {
     TaxpayerNames schedule_eic;
 };
 
+// What the schedule files must hold again for a return, where a step that failed could not put it back:
+// each file's bytes, or no file (taxdata/schedule_files.h).
+struct OwedScheduleFiles {
+    std::optional<toolkit::FileContents> schedule_d;
+    std::optional<toolkit::FileContents> schedule_e;
+};
+
 struct TaxReturn {
     Form1040Record form;
     ScheduleCRecord schedule_c;
@@ -50,6 +58,9 @@ struct TaxReturn {
     // What each schedule was last given of Form 1040's name and number. A copy follows Form 1040; what the
     // user typed stays, even where it is a name that Form 1040 held at some time.
     GivenNames given_names;
+
+    // Kept until the disk takes it.
+    OwedScheduleFiles owed_schedule_files;
 };
 
 // Schedule EIC and the IRA worksheet have no record of their own, so no file says that they are in use.

@@ -1,6 +1,6 @@
 #include "taxdata/reset.h"
 
-#include <tuple>
+#include "taxdata/schedule_files.h"
 
 namespace taxdata {
 
@@ -43,13 +43,11 @@ bool clear_schedule_e_lines(toolkit::Disk& disk, TaxReturn& tax_return) {
 }
 
 bool clear_return(toolkit::Disk& disk, TaxReturn& tax_return) {
-    const toolkit::FileContents earlier_d = disk.read(kScheduleDFile);
+    ScheduleFilesChange change(disk, tax_return);
+    if (change.readiness() != toolkit::WriteResult::written) return false;
     TaxReturn emptied = tax_return;
-    if (!clear_schedule_d_lines(disk, emptied)) return false;
-    if (!clear_schedule_e_lines(disk, emptied)) {
-        std::ignore = toolkit::restore_file(disk, kScheduleDFile, earlier_d);
-        return false;
-    }
+    if (!clear_schedule_d_lines(disk, emptied) || !clear_schedule_e_lines(disk, emptied)) return false;
+    change.keep();
     clear_form_1040(emptied);
     clear_schedule_c(emptied);
     clear_schedule_se(emptied);

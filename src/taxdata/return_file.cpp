@@ -1,8 +1,7 @@
 #include "taxdata/return_file.h"
 
-#include <tuple>
-
 #include "taxdata/compute.h"
+#include "taxdata/schedule_files.h"
 #include "taxdata/schedule_names.h"
 #include "toolkit/text/strings.h"
 
@@ -64,19 +63,13 @@ private:
     std::optional<toolkit::StagedFile> staged_;
 };
 
-// Both files change or neither does: no return may end up with another's Schedule D or E.
+// Both files are staged before either changes, so that a disk without room for them changes neither.
 WriteResult replace_schedule_files(Disk& disk, const ReturnFile& contents) {
-    const FileContents earlier_d = disk.read(kScheduleDFile);
     ScheduleFileChange schedule_d(disk, kScheduleDFile, contents.schedule_d);
     ScheduleFileChange schedule_e(disk, kScheduleEFile, contents.schedule_e);
     if (schedule_d.readiness() != WriteResult::written) return schedule_d.readiness();
     if (schedule_e.readiness() != WriteResult::written) return schedule_e.readiness();
-    if (!schedule_d.commit()) return WriteResult::disk_error;
-    if (schedule_e.commit()) return WriteResult::written;
-
-    // The load has failed whether or not this works.
-    std::ignore = toolkit::restore_file(disk, kScheduleDFile, earlier_d);
-    return WriteResult::disk_error;
+    return schedule_d.commit() && schedule_e.commit() ? WriteResult::written : WriteResult::disk_error;
 }
 
 // A file is rewritten only when that changes it, and its schedule remembers what it was given only once
@@ -142,6 +135,9 @@ std::optional<ReturnFile> read_return_file(Disk& disk, std::string_view name) {
 }
 
 WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
+    if (const WriteResult back = put_back_schedule_files(disk, tax_return); back != WriteResult::written) {
+        return back;
+    }
     follow_form_1040(tax_return);
     if (const WriteResult result = copy_names_into_schedule_files(disk, tax_return);
         result != WriteResult::written) {
@@ -169,12 +165,17 @@ WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
     return result;
 }
 
-LoadResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
+WriteResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view name) {
+    // No return may end up with another's Schedule D or E: both files change, or neither does.
+    ScheduleFilesChange change(disk, tax_return);
+    if (change.readiness() != WriteResult::written) return change.readiness();
     const std::optional<ReturnFile> contents = read_return_file(disk, name);
-    if (!contents) return LoadResult::disk_error;
-    const WriteResult replaced = replace_schedule_files(disk, *contents);
-    if (replaced == WriteResult::disk_full) return LoadResult::disk_full;
-    if (replaced != WriteResult::written) return LoadResult::disk_error;
+    if (!contents) return WriteResult::disk_error;
+    if (const WriteResult replaced = replace_schedule_files(disk, *contents);
+        replaced != WriteResult::written) {
+        return replaced;
+    }
+    change.keep();
 
     tax_return.form = contents->form;
     // Line 13 is figured from Schedule D's line 18, which a return saved by an earlier version lacks. In a
@@ -190,7 +191,7 @@ LoadResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view 
     // The schedules were saved level with Form 1040.
     tax_return.given_names = given_names_of_loaded(tax_return.form);
     tax_return.form.typed_names.clear();
-    return LoadResult::loaded;
+    return WriteResult::written;
 }
 
 }  // namespace taxdata

@@ -50,15 +50,17 @@ struct ReturnFile {
 // only when that changes it. After a failure each schedule still remembers what its file holds.
 [[nodiscard]] toolkit::WriteResult copy_names_into_schedule_files(toolkit::Disk& disk, TaxReturn& tax_return);
 
-// Writes the return with its schedule files, whole or not at all. Once it is written the return takes the
-// file's name, unless that is the print file.
+// Writes the return with its schedule files, whole or not at all, once they hold what they owe the return
+// (taxdata/schedule_files.h). Once it is written the return takes the file's name, unless that is the
+// print file.
 [[nodiscard]] toolkit::WriteResult save_return_file(toolkit::Disk& disk, TaxReturn& tax_return,
                                                     std::string_view name);
 
-// A file that cannot be read is a disk error, and schedule files without room on the disk a full disk.
-enum class LoadResult { loaded, disk_error, disk_full };
-
-// Puts the file's return and schedule files in the place of the present ones. After a failure those stay.
-[[nodiscard]] LoadResult load_return_file(toolkit::Disk& disk, TaxReturn& tax_return, std::string_view name);
+// Puts the file's return and schedule files in the place of the present ones. After a failure those stay,
+// the schedule files as soon as the disk takes them back.
+// It answers as a write does, since it writes the schedule files: a file that cannot be read is a disk
+// error, and schedule files without room on the disk a full disk.
+[[nodiscard]] toolkit::WriteResult load_return_file(toolkit::Disk& disk, TaxReturn& tax_return,
+                                                    std::string_view name);
 
 }  // namespace taxdata

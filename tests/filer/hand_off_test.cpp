@@ -328,6 +328,33 @@ TEST_F(HandOff, WhatAKilledEditorWroteIsUndone) {
     expect_no_schedule_d("A");
 }
 
+// The editor writes its Schedule D and is killed, and from then on the disk refuses every call, so the
+// schedule cannot be put back. While the disk refuses it, no hand-off starts the editor; once the disk
+// works, a save holds the schedule as the return had it.
+TEST_F(HandOff, AScheduleTheDiskRefusedToTakeBackIsPutBackBeforeTheNextStep) {
+    editor = [this] {
+        const std::string before = disk.files["schd.x"];
+        run_editor();
+        EXPECT_NE(disk.files["schd.x"], before);
+        disk.die_after(0);
+        return RunResult::killed;
+    };
+    start_with(testing_support::every_schedule_return());
+    type("<Alt+M>fd<Down*5><Del*10>9999<Enter><Esc>");
+    see("Unknown Error");
+    type(" ");
+    see("Disk error.");
+    type(" <Alt+M>fe");
+    see("Disk error.");
+    see_no("SWITCHING");
+    then([this] { disk.should_fail = nullptr; });
+    type(" ");
+    save_as("A");
+    run();
+    EXPECT_EQ(programs.started.size(), 1);
+    EXPECT_TRUE(disk.files["A.R93"].substr(4'768) == disk.files["START.R93"].substr(4'768));
+}
+
 TEST_F(HandOff, AShortAnswerIsNotReadBack) {
     editor = [this] {
         run_editor();

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const toolkit::ScreenScope screen(machine);
     filer::Filer filer(machine);
-    if (taxdata::load_return_file(fakes.disk, filer.tax_return, "A.R93") != taxdata::LoadResult::loaded)
+    if (taxdata::load_return_file(fakes.disk, filer.tax_return, "A.R93") != toolkit::WriteResult::written)
         return 0;
 
     std::ignore = filer.recalculate();

@@ -233,7 +233,7 @@ TEST(Recalculation, ALoadedReturnHasItsCreditAndIraLimitsRefreshed) {
     testing_support::FakeDisk disk;
     disk.files["ALVAREZ.R93"] = encode_return_file(testing_support::every_schedule_return());
     TaxReturn tax_return;
-    ASSERT_EQ(load_return_file(disk, tax_return, "ALVAREZ.R93"), LoadResult::loaded);
+    ASSERT_EQ(load_return_file(disk, tax_return, "ALVAREZ.R93"), toolkit::WriteResult::written);
     put(tax_return.form.alimony_received, 45'000 - 17'888 + 64);  // losing the credit adds 64 to line 26
     const Form1040Record f = recalculated(tax_return).form;
     expect_lines({{f.eic_payment, 0}, {f.ira_modified_agi, 45'000}, {f.ira_max_self, 1'000}});

@@ -68,7 +68,7 @@ TEST_F(SavedReturn, BlocksFollowOneAnotherAndTheHeaderSaysWhere) {
 TEST_F(SavedReturn, LoadsBackByteForByteOverAnother) {
     const std::string saved = everything(disk, smith);
     TaxReturn open = open_full_return(disk, "Jones");
-    ASSERT_EQ(load_return_file(disk, open, "smith.r93"), LoadResult::loaded);
+    ASSERT_EQ(load_return_file(disk, open, "smith.r93"), WriteResult::written);
     EXPECT_EQ(everything(disk, open), saved);
 }
 
@@ -79,7 +79,7 @@ TEST_F(SavedReturn, ALoadedReturnInheritsNoScheduleOfTheOneBefore) {
     const std::string expected = everything(disk, {});
 
     TaxReturn open = open_full_return(disk, "Jones");
-    ASSERT_EQ(load_return_file(disk, open, "PLAIN.R93"), LoadResult::loaded);
+    ASSERT_EQ(load_return_file(disk, open, "PLAIN.R93"), WriteResult::written);
     EXPECT_EQ(everything(disk, open), expected);
 }
 
@@ -118,8 +118,58 @@ TEST_F(SavedReturn, ALoadThatFailsAtAnyStepChangesNothing) {
         TaxReturn open = open_full_return(disk, "Jones");
         const std::string before = everything(disk, open);
         disk.fail_after(step);
-        const bool loaded = load_return_file(disk, open, "SMITH.R93") == LoadResult::loaded;
+        const bool loaded = load_return_file(disk, open, "SMITH.R93") == WriteResult::written;
         ASSERT_EQ(everything(disk, open), loaded ? saved : before) << step;
+    }
+}
+
+// The disk may fail at any step of a load or New and at every step after it, until it recovers. Whatever
+// was done by then, the next save holds the Schedules D and E of the return that is open: the new one's
+// once the step is done, else those of the one that was open before, byte for byte, or none where it had
+// none. A step tried again once the disk works puts back first what it owes, and leaves nothing owing.
+TEST_F(SavedReturn, AfterALoadOrNewThatDiesAtAnyStepASaveHoldsTheOpenReturnsSchedules) {
+    using File = std::optional<std::string>;
+    const auto bytes = [](const auto& record) { return record ? File(bytes_of(*record)) : File(); };
+    struct Step {
+        const char* what;
+        std::function<bool(TaxReturn&)> run;
+        std::string_view last_name;
+        File schedule_d;
+        File schedule_e;
+    };
+    const Step steps[] = {
+        {"load",
+         [&](TaxReturn& open) { return load_return_file(disk, open, "SMITH.R93") == WriteResult::written; },
+         "Smith", disk.files["schd.x"], disk.files["sche.x"]},
+        {"New", [&](TaxReturn& open) { return clear_return(disk, open); }, "", {}, {}},
+    };
+    struct Case {
+        bool jones_has_schedule_e;
+        bool tried_again;
+    };
+    for (const auto [jones_has_schedule_e, tried_again] : {Case{true, false}, {false, false}, {true, true}}) {
+        for (const auto& [what, run, last_name, new_d, new_e] : steps) {
+            for (int step = 0, failures = -1; failures != disk.failures(); ++step) {
+                failures = disk.failures();
+                TaxReturn open = open_full_return(disk, "Jones");
+                if (!jones_has_schedule_e) disk.files.erase("sche.x");
+                const File jones_d = disk.files["schd.x"];
+                const File jones_e = jones_has_schedule_e ? File(disk.files["sche.x"]) : File();
+                disk.die_after(step);
+                bool done = run(open);
+                disk.should_fail = nullptr;
+                if (tried_again && !done) {
+                    done = run(open);
+                    ASSERT_TRUE(done) << what << step;
+                }
+
+                ASSERT_EQ(save_return_file(disk, open, "AFTER.R93"), WriteResult::written) << what << step;
+                const ReturnFile after = read_return_file(disk, "AFTER.R93").value();
+                EXPECT_EQ(after.form.last_name.text(), done ? last_name : "Jones") << what << step;
+                EXPECT_TRUE(bytes(after.schedule_d) == (done ? new_d : jones_d)) << what << step;
+                EXPECT_TRUE(bytes(after.schedule_e) == (done ? new_e : jones_e)) << what << step;
+            }
+        }
     }
 }
 
@@ -128,7 +178,7 @@ TEST_F(SavedReturn, ALoadNeedsRoomForTheScheduleFilesThatItWrites) {
     const std::string before = everything(disk, open);
     for (const std::uint32_t room : {0U, 2'764U}) {  // a Schedule D takes 2,765 bytes
         disk.free_space = room;
-        EXPECT_EQ(load_return_file(disk, open, "SMITH.R93"), LoadResult::disk_full) << room;
+        EXPECT_EQ(load_return_file(disk, open, "SMITH.R93"), WriteResult::disk_full) << room;
         EXPECT_EQ(everything(disk, open), before);
     }
 }
@@ -140,14 +190,14 @@ TEST_F(SavedReturn, ACutOrMisleadingFileIsRefused) {
 
     for (std::size_t length = 0; length < whole.size(); ++length) {
         disk.files["BAD.R93"] = whole.substr(0, length);
-        ASSERT_EQ(load_return_file(disk, open, "BAD.R93"), LoadResult::disk_error) << length;
+        ASSERT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error) << length;
     }
     for (const std::string offset : {"-4768", "00100", "11297", "99999999999"}) {
         disk.files["BAD.R93"] = std::string(whole).replace(99, offset.size(), offset);
-        EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), LoadResult::disk_error) << offset;
+        EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error) << offset;
     }
     disk.files.erase("BAD.R93");
-    EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), LoadResult::disk_error);
+    EXPECT_EQ(load_return_file(disk, open, "BAD.R93"), WriteResult::disk_error);
     EXPECT_EQ(everything(disk, open), before);
 }
 
@@ -159,7 +209,7 @@ TEST_F(SavedReturn, LoadingPutsTheCreditAndTheIraWorksheetBackInUse) {
         disk.files["A.R93"] = encode_return_file(contents);
 
         TaxReturn open;
-        ASSERT_EQ(load_return_file(disk, open, "A.R93"), LoadResult::loaded);
+        ASSERT_EQ(load_return_file(disk, open, "A.R93"), WriteResult::written);
         EXPECT_EQ(open.schedule_eic_present, entered);
         EXPECT_EQ(open.ira_worksheet_used, entered);
     }
@@ -187,7 +237,7 @@ TEST_F(SavedReturn, ScheduleDsLossLimitFollowsTheFilingStatusIntoTheFile) {
     older.form.status_separate.clear();
     older.form.status_single.set("X");
     disk.files["OLDER.R93"] = encode_return_file(older);
-    ASSERT_EQ(load_return_file(disk, open, "OLDER.R93"), LoadResult::loaded);
+    ASSERT_EQ(load_return_file(disk, open, "OLDER.R93"), WriteResult::written);
     std::ignore = recalculate_return(open);
     EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), -3'000);
 }
@@ -220,7 +270,7 @@ TEST_F(SavedReturn, ANameTypedOnAScheduleStaysTypedThroughASaveAndALoad) {
 
     for (const auto& [file, typed_owner] : {std::pair{"TYPED.R93", "Rita"}, {"OLDER.R93", "Tom"}}) {
         TaxReturn open;
-        ASSERT_EQ(load_return_file(disk, open, file), LoadResult::loaded);
+        ASSERT_EQ(load_return_file(disk, open, file), WriteResult::written);
         EXPECT_EQ(open.form.typed_names.text(), "") << file;
         open.form.first_name.set("Tom");
         open.form.ssn.set(tom.ssn);
@@ -258,7 +308,7 @@ TEST_F(SavedReturn, AReturnWithoutAScheduleDLoadsWithTheSlotOfItsLineEighteenEmp
         disk.files["SLOT.R93"] = encode_return_file(contents);
 
         TaxReturn open;
-        ASSERT_EQ(load_return_file(disk, open, "SLOT.R93"), LoadResult::loaded);
+        ASSERT_EQ(load_return_file(disk, open, "SLOT.R93"), WriteResult::written);
         EXPECT_EQ(open.form.schd_net_gain.text(), "") << flagged << schedule;
         std::ignore = recalculate_return(open);
         EXPECT_EQ(toolkit::read_amount(open.form.schd_capital_gain), 500) << flagged << schedule;
