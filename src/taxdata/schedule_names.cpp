@@ -99,7 +99,7 @@ constexpr std::array kSchedulesMarked = {&GivenNames::schedule_c, &GivenNames::s
                                          &GivenNames::schedule_e, &GivenNames::schedule_se,
                                          &GivenNames::schedule_eic};
 constexpr std::size_t kMarks = 2 * kSchedulesMarked.size();
-static_assert(kMarks <= decltype(Form1040Record::typed_names)::kCapacity);
+static_assert(kMarks <= decltype(Form1040Record::reserved1)::kCapacity);
 
 }  // namespace
 
@@ -159,9 +159,8 @@ std::string typed_names_mark(const TaxReturn& tax_return, const ScheduleDRecord&
     return marks;
 }
 
-GivenNames given_names_of_loaded(const Form1040Record& form) {
+GivenNames given_names_of_loaded(std::string_view marks, const Form1040Record& form) {
     GivenNames given;
-    const std::string_view marks = form.typed_names;
     const bool marked = marks.size() == kMarks &&
                         marks.find_first_not_of(std::string{kTyped, kGiven}) == std::string_view::npos;
     for (std::size_t schedule = 0; schedule < kSchedulesMarked.size(); ++schedule) {
