@@ -69,9 +69,9 @@ struct Form1040Record {
     // Hand-off and print control
     Text<12> file_name;     // as shown after "FILE:"
     Text<10> handoff_code;  // the schedule for suppedit to edit: "98" D, "89" E
-    // For the name and number of each schedule in turn, "T" where the user typed them and "G" where they
-    // are Form 1040's copy; see schedule_names.h. Set only in a saved file; empty in one saved without it.
-    Text<10> typed_names;
+    // A saved return keeps here which names on its schedules were typed (ReturnFile::typed_names). The
+    // record in memory leaves it empty.
+    Slot<11> reserved1;
     Text<10> handoff_page;  // where filer resumes after a child program
     Text<10> handoff_field;
     FormsInUse forms_in_use;

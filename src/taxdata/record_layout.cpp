@@ -10,7 +10,7 @@ namespace taxdata {
 static_assert(Record<Form1040Record> && sizeof(Form1040Record) == 4339);
 static_assert(offsetof(Form1040Record, file_name) == 0);
 static_assert(offsetof(Form1040Record, handoff_code) == 13);
-static_assert(offsetof(Form1040Record, typed_names) == 24);
+static_assert(offsetof(Form1040Record, reserved1) == 24);
 static_assert(offsetof(Form1040Record, handoff_page) == 35);
 static_assert(offsetof(Form1040Record, handoff_field) == 46);
 static_assert(offsetof(Form1040Record, forms_in_use) == 57);

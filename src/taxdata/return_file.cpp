@@ -1,5 +1,7 @@
 #include "taxdata/return_file.h"
 
+#include <cstddef>
+
 #include "taxdata/compute.h"
 #include "taxdata/schedule_files.h"
 #include "taxdata/schedule_names.h"
@@ -14,6 +16,7 @@ using toolkit::FileStatus;
 using toolkit::WriteResult;
 
 constexpr int kFirstBlockOffset = sizeof(ReturnFileHeader) + sizeof(Form1040Record);
+constexpr std::size_t kTypedNamesOffset = sizeof(ReturnFileHeader) + offsetof(Form1040Record, reserved1);
 
 template <Record T>
 void append_block(const std::optional<T>& record, std::string& blocks, Text<10>& offset) {
@@ -116,7 +119,9 @@ std::string encode_return_file(const ReturnFile& contents) {
     append_block(contents.schedule_d, blocks, header.schedule_d_offset);
     append_block(contents.schedule_e, blocks, header.schedule_e_offset);
     append_block(contents.schedule_se, blocks, header.schedule_se_offset);
-    return std::string(bytes_of(header)).append(bytes_of(contents.form)).append(blocks);
+    Form1040Record form = contents.form;
+    form.reserved1.set(contents.typed_names);
+    return std::string(bytes_of(header)).append(bytes_of(form)).append(blocks);
 }
 
 std::optional<ReturnFile> read_return_file(Disk& disk, std::string_view name) {
@@ -126,6 +131,9 @@ std::optional<ReturnFile> read_return_file(Disk& disk, std::string_view name) {
     if (!header || !form) return std::nullopt;
 
     ReturnFile contents{*form};
+    const std::string_view typed_names(&bytes[kTypedNamesOffset], sizeof form->reserved1);
+    contents.typed_names = typed_names.substr(0, typed_names.find('\0'));
+    contents.form.reserved1.clear();
     const bool whole = extract_block(bytes, header->schedule_c_offset, contents.schedule_c) &&
                        extract_block(bytes, header->schedule_d_offset, contents.schedule_d) &&
                        extract_block(bytes, header->schedule_e_offset, contents.schedule_e) &&
@@ -152,9 +160,8 @@ WriteResult save_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
         !read_schedule(disk, kScheduleEFile, contents.schedule_e)) {
         return WriteResult::disk_error;
     }
-    contents.form.typed_names.set(typed_names_mark(tax_return,
-                                                   contents.schedule_d.value_or(ScheduleDRecord{}),
-                                                   contents.schedule_e.value_or(ScheduleERecord{})));
+    contents.typed_names = typed_names_mark(tax_return, contents.schedule_d.value_or(ScheduleDRecord{}),
+                                            contents.schedule_e.value_or(ScheduleERecord{}));
     // Schedule D is figured while it is open, and the filing status may have changed since.
     if (contents.schedule_d) limit_capital_loss(*contents.schedule_d, contents.form);
 
@@ -189,8 +196,7 @@ WriteResult load_return_file(Disk& disk, TaxReturn& tax_return, std::string_view
     tax_return.schedule_se_present = contents->schedule_se.has_value();
     note_forms_with_entries(tax_return);
     // The schedules were saved level with Form 1040.
-    tax_return.given_names = given_names_of_loaded(tax_return.form);
-    tax_return.form.typed_names.clear();
+    tax_return.given_names = given_names_of_loaded(contents->typed_names, tax_return.form);
     return WriteResult::written;
 }
 

@@ -2,13 +2,14 @@
 //
 //     offset  bytes
 //          0    429  ReturnFileHeader
-//        429  4,339  Form1040Record
+//        429  4,339  Form1040Record, with the marks of typed names in its reserved slot at offset 24
 //      4,768         the schedules that the return has, in the order C, D, E, SE, without gaps
 //
 // The header gives each schedule's offset as decimal text, or BLOCK_ABSENT.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "taxdata/records.h"
@@ -34,6 +35,10 @@ static_assert(Record<ReturnFileHeader> && sizeof(ReturnFileHeader) == 429);
 
 struct ReturnFile {
     Form1040Record form;
+    // For the name and number of each schedule in turn, "T" where the user typed them and "G" where they are
+    // Form 1040's copy (schedule_names.h). Read back, all that the slot holds before its end, or all 11 bytes
+    // of a slot without one. Empty in a return saved without them.
+    std::string typed_names;
     std::optional<ScheduleCRecord> schedule_c;
     std::optional<ScheduleDRecord> schedule_d;
     std::optional<ScheduleERecord> schedule_e;

@@ -34,14 +34,12 @@ struct Held {
 bool is_typed(std::span<const Held> parts) {
     bool empty = true;
     bool copies = true;
-    bool given_any = false;
     for (const Held& part : parts) {
         const std::string_view held = entered(part.text);
         empty = empty && held.empty();
         copies = copies && held == part.given;
-        given_any = given_any || !part.given.empty();
     }
-    return !empty && !(copies && given_any);
+    return !empty && !copies;
 }
 
 // One field that follows, and the part of Form 1040's name or number that it takes.
@@ -84,22 +82,59 @@ void follow_name_and_ssn(SlotRef name, SlotRef ssn, TaxpayerNames& given, const 
 }
 
 // The two marks of one schedule: its name, then its number.
-void mark(std::string& marks, std::span<const Held> name, const Held& ssn) {
-    marks += is_typed(name) ? kTyped : kGiven;
-    marks += is_typed(std::span(&ssn, 1)) ? kTyped : kGiven;
+std::string marks_of(std::span<const Held> name, const Held& ssn) {
+    return {is_typed(name) ? kTyped : kGiven, is_typed(std::span(&ssn, 1)) ? kTyped : kGiven};
 }
 
-void mark(std::string& marks, std::string_view name, std::string_view ssn, const TaxpayerNames& given) {
+// The same for a schedule that has one field for the whole name.
+std::string marks_of(std::string_view name, std::string_view ssn, const TaxpayerNames& given) {
     const std::string given_name = given.full_name();
-    mark(marks, std::array{Held{name, given_name}}, {ssn, given.ssn});
+    return marks_of(std::array{Held{name, given_name}}, {ssn, given.ssn});
 }
 
-// In the order of the marks.
-constexpr std::array kSchedulesMarked = {&GivenNames::schedule_c, &GivenNames::schedule_d,
-                                         &GivenNames::schedule_e, &GivenNames::schedule_se,
-                                         &GivenNames::schedule_eic};
+// What a save marks the names of: the records of the return, and the files of Schedules D and E.
+struct NamedRecords {
+    const TaxReturn& tax_return;
+    const ScheduleDRecord& schedule_d;
+    const ScheduleERecord& schedule_e;
+};
+
+// One schedule among the marks: where it keeps what it was given, and the marks of what it holds.
+struct MarkedSchedule {
+    TaxpayerNames GivenNames::*given;
+    std::string (*marks)(const NamedRecords& records, const TaxpayerNames& given);
+};
+
+// The schedules in the order of their marks in a saved return.
+constexpr std::array kSchedulesMarked = {
+    MarkedSchedule{&GivenNames::schedule_c,
+                   [](const NamedRecords& records, const TaxpayerNames& given) {
+                       const ScheduleCRecord& schedule = records.tax_return.schedule_c;
+                       return marks_of(std::array{Held{schedule.owner_first_name, given.first_name},
+                                                  Held{schedule.owner_last_name, given.last_name}},
+                                       {schedule.owner_ssn, given.ssn});
+                   }},
+    MarkedSchedule{&GivenNames::schedule_d,
+                   [](const NamedRecords& records, const TaxpayerNames& given) {
+                       return marks_of(records.schedule_d.name, records.schedule_d.ssn, given);
+                   }},
+    MarkedSchedule{&GivenNames::schedule_e,
+                   [](const NamedRecords& records, const TaxpayerNames& given) {
+                       return marks_of(records.schedule_e.name, records.schedule_e.ssn, given);
+                   }},
+    MarkedSchedule{&GivenNames::schedule_se,
+                   [](const NamedRecords& records, const TaxpayerNames& given) {
+                       const ScheduleSERecord& schedule = records.tax_return.schedule_se;
+                       return marks_of(schedule.name, schedule.ssn, given);
+                   }},
+    MarkedSchedule{&GivenNames::schedule_eic,
+                   [](const NamedRecords& records, const TaxpayerNames& given) {
+                       const Form1040Record& form = records.tax_return.form;
+                       return marks_of(form.eic_name, form.eic_ssn, given);
+                   }},
+};
 constexpr std::size_t kMarks = 2 * kSchedulesMarked.size();
-static_assert(kMarks <= decltype(Form1040Record::typed_names)::kCapacity);
+static_assert(kMarks <= decltype(Form1040Record::reserved1)::kCapacity);
 
 }  // namespace
 
@@ -145,27 +180,19 @@ void follow_form_1040(TaxReturn& tax_return) {
 
 std::string typed_names_mark(const TaxReturn& tax_return, const ScheduleDRecord& schedule_d,
                              const ScheduleERecord& schedule_e) {
-    const GivenNames& given = tax_return.given_names;
-    const ScheduleCRecord& schedule_c = tax_return.schedule_c;
+    const NamedRecords records{tax_return, schedule_d, schedule_e};
     std::string marks;
-    mark(marks,
-         std::array{Held{schedule_c.owner_first_name, given.schedule_c.first_name},
-                    Held{schedule_c.owner_last_name, given.schedule_c.last_name}},
-         {schedule_c.owner_ssn, given.schedule_c.ssn});
-    mark(marks, schedule_d.name, schedule_d.ssn, given.schedule_d);
-    mark(marks, schedule_e.name, schedule_e.ssn, given.schedule_e);
-    mark(marks, tax_return.schedule_se.name, tax_return.schedule_se.ssn, given.schedule_se);
-    mark(marks, tax_return.form.eic_name, tax_return.form.eic_ssn, given.schedule_eic);
+    for (const MarkedSchedule& schedule : kSchedulesMarked)
+        marks += schedule.marks(records, tax_return.given_names.*schedule.given);
     return marks;
 }
 
-GivenNames given_names_of_loaded(const Form1040Record& form) {
+GivenNames given_names_of_loaded(std::string_view marks, const Form1040Record& form) {
     GivenNames given;
-    const std::string_view marks = form.typed_names;
     const bool marked = marks.size() == kMarks &&
                         marks.find_first_not_of(std::string{kTyped, kGiven}) == std::string_view::npos;
     for (std::size_t schedule = 0; schedule < kSchedulesMarked.size(); ++schedule) {
-        TaxpayerNames& names = given.*kSchedulesMarked[schedule];
+        TaxpayerNames& names = given.*kSchedulesMarked[schedule].given;
         names = names_of(form);
         // A typed name is given nothing, so that no name of Form 1040 makes it a copy.
         if (marked && marks[2 * schedule] == kTyped) names.first_name = names.last_name = {};

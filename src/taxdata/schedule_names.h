@@ -2,7 +2,7 @@
 // and follow it when it changes; one that the user typed otherwise stays, as for a spouse's business.
 //
 // Each schedule remembers what it was given, in TaxReturn::given_names. A saved return keeps only whether
-// each name and number was typed (Form1040Record::typed_names): the rest were level with Form 1040.
+// each name and number was typed (ReturnFile::typed_names): the rest were level with Form 1040.
 #pragma once
 
 #include "taxdata/records.h"
@@ -28,8 +28,9 @@ void follow_form_1040(TaxReturn& tax_return);
 [[nodiscard]] std::string typed_names_mark(const TaxReturn& tax_return, const ScheduleDRecord& schedule_d,
                                            const ScheduleERecord& schedule_e);
 
-// What the schedules of a loaded return count as given: Form 1040's name and number, except where the mark
-// says they were typed. A return saved without marks has every schedule level with Form 1040.
-[[nodiscard]] GivenNames given_names_of_loaded(const Form1040Record& form);
+// What the schedules of a loaded return count as given: Form 1040's name and number, except where the marks
+// say they were typed. Anything but ten marks is a return saved without them, every schedule level with
+// Form 1040.
+[[nodiscard]] GivenNames given_names_of_loaded(std::string_view marks, const Form1040Record& form);
 
 }  // namespace taxdata

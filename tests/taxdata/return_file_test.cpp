@@ -265,13 +265,13 @@ TEST_F(SavedReturn, ANameTypedOnAScheduleStaysTypedThroughASaveAndALoad) {
         .schedule_c = tom, .schedule_d = tom, .schedule_e = rita, .schedule_se = rita, .schedule_eic = rita};
     ASSERT_EQ(save_return_file(disk, typed, "TYPED.R93"), WriteResult::written);
     ReturnFile older = read_return_file(disk, "TYPED.R93").value();
-    older.form.typed_names.clear();
+    older.typed_names.clear();
     disk.files["OLDER.R93"] = encode_return_file(older);
 
     for (const auto& [file, typed_owner] : {std::pair{"TYPED.R93", "Rita"}, {"OLDER.R93", "Tom"}}) {
         TaxReturn open;
         ASSERT_EQ(load_return_file(disk, open, file), WriteResult::written);
-        EXPECT_EQ(open.form.typed_names.text(), "") << file;
+        EXPECT_TRUE(open.form.reserved1.empty()) << file;
         open.form.first_name.set("Tom");
         open.form.ssn.set(tom.ssn);
         ASSERT_EQ(save_return_file(disk, open, "TOM.R93"), WriteResult::written);
