@@ -53,7 +53,7 @@ public:
 
     std::optional<ActionCode> handle_key(Key key, const FieldDef& field, int field_no) override {
         switch (key) {
-            case Key::alt_f: return form_for_line({filer_.place.page_no, field_no});
+            case Key::alt_f: return form_for_line({filer_.cursor.page_no, field_no});
             case Key::alt_h: return help_for_line(field_no);
             case Key::alt_m: return ActionCode::main_menu;
             case Key::alt_p: paste_into(field); return std::nullopt;
@@ -77,7 +77,7 @@ private:
     [[nodiscard]] ActionCode help_for_line(int field_no) const {
         const std::optional<int> topic = filer_.schedule_a_page
                                              ? schedule_a_help_topic({*filer_.schedule_a_page, field_no})
-                                             : form_1040_help_topic({filer_.place.page_no, field_no});
+                                             : form_1040_help_topic({filer_.cursor.page_no, field_no});
         if (!topic) return ActionCode::help_menu;
         toolkit::help_settings().topic = *topic;
         return ActionCode::line_help;
@@ -94,9 +94,9 @@ private:
 
 }  // namespace
 
-ActionCode run_page(Filer& filer, const entry::Page& page, std::string_view keys, entry::Place& place) {
+ActionCode run_page(Filer& filer, const entry::Page& page, std::string_view keys, entry::Cursor& cursor) {
     FilerRules rules(filer);
-    return entry::run_form_page(page, {keys, filer.form_name, filer.form().file_name}, rules, place);
+    return entry::run_form_page(page, {keys, filer.form_name, filer.form().file_name}, rules, cursor);
 }
 
 }  // namespace filer

@@ -19,8 +19,8 @@ struct FormEngine : testing_support::ScreenTest, PageRules {
         date(1, 5, "Sold", sold),     computed(1, 6, "Total", total),
         note(1, 7, "The end"),
     };
-    Place place;
-    int& field_no = place.field_no;
+    Cursor cursor;
+    int& field_no = cursor.field_no;
     int entries_checked = 0;
 
     Ruling check_entry(const FieldDef& field, toolkit::Key) override {
@@ -31,7 +31,7 @@ struct FormEngine : testing_support::ScreenTest, PageRules {
     ActionCode run(std::string_view keys) {
         type(keys);
         const toolkit::ScreenScope screen(machine);
-        return run_form_page(page, {"<Esc>", "1040", "     NEW.R93"}, *this, place);
+        return run_form_page(page, {"<Esc>", "1040", "     NEW.R93"}, *this, cursor);
     }
 
     std::vector<int> attributes_at(std::initializer_list<toolkit::Position> positions) {
@@ -215,7 +215,7 @@ TEST_F(FormEngine, ACheckBoxTakesOnlyAMark) {
     const auto run_boxes = [&](std::string_view keys) {
         type(keys);
         const toolkit::ScreenScope screen(machine);
-        Place at;
+        Cursor at;
         return run_form_page(boxes, {}, *this, at);
     };
     for (const char* mark : {"x", "X", " "}) {
