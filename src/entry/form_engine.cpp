@@ -244,7 +244,7 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
     rules.tell_brought_about(opening);
     Shown shown = shown_values(page);
 
-    const std::optional<int> start = starting_stop(page, cursor.field_no);
+    const std::optional<int> start = starting_stop(page, refused_here(cursor).value_or(cursor.field_no));
     if (!start) return ActionCode::done;
     Editing editing{*start};
     for (;;) {
@@ -286,13 +286,10 @@ int page_step(ActionCode action) {
 Cursor turn_page(const Cursor& from, int step, std::size_t page_count, int start_going_back) {
     Cursor to{step < 0 ? Place{std::max(from.page_no - 1, 0), start_going_back}
                        : Place{(from.page_no + 1) % static_cast<int>(page_count), PAGE_START_FIRST}};
-    if (from.refused) {
-        if (from.refused->page_no == to.page_no) {
-            to.field_no = from.refused->field_no;
-        } else if (from.refused->page_no == from.page_no) {
-            // On the way there: the next turn may bring it back.
-            to.refused = from.refused;
-        }
+    // On the way from the refused page, the next turn may bring it back; on the way to it, the page opens
+    // at the refused field (run_form_page).
+    if (from.refused && (from.refused->page_no == from.page_no || from.refused->page_no == to.page_no)) {
+        to.refused = from.refused;
     }
     return to;
 }

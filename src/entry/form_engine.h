@@ -23,9 +23,10 @@ struct Place {
     int field_no = PAGE_START_FIRST;
 };
 
-// Where the cursor of a run of pages is, and the field that a page key left while its entry stood refused.
-// A turn that goes one page away and then brings its page back opens it there, so that what is typed next
-// lands on the refused line.
+// Where the cursor of a run of pages is, and the field whose entry a key left refused: while that page is
+// shown again, or brought back by a turn from the next page, the cursor opens there, so that what is typed
+// next lands on the refused line. It is forgotten once the page is left with nothing refused, or by a turn
+// that goes on from the next page.
 struct Cursor : Place {
     std::optional<Place> refused;
 };
@@ -74,10 +75,12 @@ public:
     virtual void tell_brought_about(const taxdata::Warnings& /*warnings*/) {}
 };
 
-// Runs page `cursor.page_no` in the current window, from `cursor.field_no`, until a key leaves it. Whatever
-// the cursor is on, the page shows the figures as they stand after the last entry.
-// `cursor.field_no` is then where to resume, also after a refusal: the field that the cursor was on. It
-// never lies outside the table. `cursor.refused` names that field when the key left it refused.
+// Runs page `cursor.page_no` in the current window until a key leaves it. The cursor starts from
+// `cursor.field_no`, as the caller asks, except on a page whose entry a key left refused: there it starts on
+// that entry, whatever the caller asks, since a refused field keeps the cursor for every key. Whatever the
+// cursor is on, the page shows the figures as they stand after the last entry.
+// `cursor.field_no` is then where to resume: the field that the cursor was on, refused or not. It never lies
+// outside the table. `cursor.refused` names that field when the key left it refused.
 ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, Cursor& cursor);
 
 // The colours of the field while it is edited.

@@ -58,6 +58,7 @@ void run_screen(Filer& filer, const Screen& screen, int first_page = 0) {
             if (filer.schedule_a_page) filer.schedule_a_page = cursor.page_no + step;
             cursor = entry::turn_page(cursor, step, screen.pages.size(), start_going_back);
         } else if (!act_on(filer, screen, action) && !screen.keeps_place) {
+            // The page starts afresh, except where a key left an entry refused: it opens there all the same.
             cursor.field_no = entry::PAGE_START_FIRST;
         }
     }

@@ -124,7 +124,7 @@ TEST_F(FormEngine, ARefusedNumberOrDateWaitsUnderTheCursorAndIsNeverStored) {
     for (const auto& [field, held, typed, complaint] : cases) {
         const FieldDef& entry = page[field];
         entry.value.set(held);
-        field_no = field;
+        cursor = {{.field_no = field}};
         for (const char* leaving : {"<PgDn>", "<Esc>", "<F1>"}) {
             type("<Del*10>" + typed + "<Enter>");
             see(complaint);
@@ -139,7 +139,6 @@ TEST_F(FormEngine, ARefusedNumberOrDateWaitsUnderTheCursorAndIsNeverStored) {
             run(" ");
             EXPECT_EQ(entry.value.text(), held) << typed << leaving;
             EXPECT_EQ(video.line(entry.row), std::string(entry.label) + " " + held) << typed << leaving;
-            field_no = field;
         }
     }
     std::vector<testing::Matcher<std::string>> told;
@@ -190,6 +189,25 @@ TEST_F(FormEngine, ARefusedFieldKeepsTheCursorForEveryKey) {
         EXPECT_EQ(run(std::string(" ") + after_the_box), action) << refused_at << after_the_box;
         EXPECT_EQ(field_no, end) << refused_at << after_the_box;
         EXPECT_EQ(wages.text(), held) << refused_at << after_the_box;
+    }
+}
+
+// A screen may open its page afresh after a key that means nothing there, but a refused entry keeps the
+// cursor all the same; with nothing refused, the page opens where its caller asks.
+TEST_F(FormEngine, APageLeftOnARefusedEntryOpensThereWhereverItsCallerAsks) {
+    for (const int start : {PAGE_START_FIRST, PAGE_START_LAST, 1}) {
+        wages.clear();
+        cursor = {{.field_no = 2}};
+        type("1,250<F1>");
+        see("Not a valid number.");
+        EXPECT_EQ(run(" "), ActionCode::report);
+        field_no = start;
+        EXPECT_EQ(run("77<Enter><F1>"), ActionCode::report) << start;
+        EXPECT_EQ(wages.text(), "        77") << start;
+        EXPECT_FALSE(cursor.refused) << start;
+        field_no = start;
+        run("<F1>");
+        EXPECT_EQ(field_no, start == PAGE_START_LAST ? 5 : 1) << start;
     }
 }
 
