@@ -41,7 +41,7 @@ struct Filer {
     const entry::Pages pages = form_1040_pages(tax_return.form, deductions_heading);
     entry::Cursor cursor;                        // on Form 1040, also while another screen is open
     std::string_view form_name = kForm1040Name;  // after "FORM:" on the status line
-    std::optional<int> schedule_a_page;          // for the line help, while Schedule A is open
+    bool schedule_a_open = false;                // Alt+H and the line help are then Schedule A's
 };
 
 }  // namespace filer

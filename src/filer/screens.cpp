@@ -55,7 +55,6 @@ void run_screen(Filer& filer, const Screen& screen, int first_page = 0) {
         if (action == ActionCode::escape || (step != 0 && screen.pages.size() == 1)) break;
 
         if (step != 0) {
-            if (filer.schedule_a_page) filer.schedule_a_page = cursor.page_no + step;
             cursor = entry::turn_page(cursor, step, screen.pages.size(), start_going_back);
         } else if (!act_on(filer, screen, action) && !screen.keeps_place) {
             // The page starts afresh, except where a key left an entry refused: it opens there all the same.
@@ -69,9 +68,9 @@ void run_screen(Filer& filer, const Screen& screen, int first_page = 0) {
 
 void schedule_a_screen(Filer& filer) {
     filer.form_name = "Sch A";
-    filer.schedule_a_page = 0;
+    filer.schedule_a_open = true;
     run_screen(filer, {schedule_a_pages(filer.form()), kKeysWithHelp, Help::lines});
-    filer.schedule_a_page.reset();
+    filer.schedule_a_open = false;
 }
 
 void schedule_b_screen(Filer& filer, int page_no) {

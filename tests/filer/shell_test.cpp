@@ -520,10 +520,15 @@ TEST_F(Shell, HelpOpensAtTheLineOrOffersTheMenu) {
     see("dEpendents          (general tax help)");
     type("q<Alt+M>fa<Down><Alt+H>");
     see("A #3.");
+    type("<Esc><Down*4><Alt+H>");
+    see("A #10.");
     type("<Esc><PgDn><Alt+H>");
     see("A #5.");
+    // Gone round to the first page again, each line has the help that it had there before.
     type("<Esc><PgDn><Down*5><Alt+H>");
     see("A #10.");
+    type("<Esc><Up*3><Alt+H>");
+    see("A #4.");
 
     type("<Esc><Esc><Alt+M>fc<Down*3><Alt+H>a");
     see("keys #1.");
