@@ -185,64 +185,73 @@ std::optional<ActionCode> act_on_key(Key key, const Page& page, PageRules& rules
     }
 }
 
+// The field that the cursor is on, as the user edits it.
+struct Editing {
+    int field_no;
+    // What was typed, or pasted since, that waits for the user to go on with it while the cursor stays.
+    std::optional<std::string> pending;
+    // The key that ended the last edit found its entry refused.
+    bool refused = false;
+};
+
 // One edit of one field. The answer, if any, leaves the page.
 // The record holds only what was judged, so that no refused entry reaches a figure, the saved return or
-// the paper: a refused entry gives the field back what it held before. While the cursor stays on the field,
-// what was typed, or pasted since, waits in `pending` for the user to go on with it.
-std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, int& field_no,
-                                      std::optional<std::string>& pending, bool& refused_entry) {
-    const int visited = field_no;
+// the paper: a refused entry gives the field back what it held before.
+std::optional<ActionCode> visit_field(const Page& page, PageRules& rules, Editing& editing) {
+    const int visited = editing.field_no;
     const FieldDef& field = page[visited];
     const std::string before(field.value.text());
 
-    std::string typed = pending.value_or(before);
-    pending.reset();
+    std::string typed = editing.pending.value_or(before);
+    editing.pending.reset();
     const Key key = edit(field, typed);
     const bool left_as_it_was = typed == toolkit::without_fill(before);
     // Esc over a field left as it was has nothing to judge: the user is on the way out.
     const bool passed_over = key == Key::escape && left_as_it_was;
     field.value.set(typed);
     auto [verdict, action] = passed_over ? Ruling{Verdict::noted} : judge(field, rules, key, !left_as_it_was);
-    const bool refused = verdict == Verdict::refused || verdict == Verdict::edit_again;
-    if (refused) field.value.set(before);
+    editing.refused = verdict == Verdict::refused || verdict == Verdict::edit_again;
+    if (editing.refused) field.value.set(before);
     const std::string judged(field.value.text());
 
     if (!action && verdict != Verdict::edit_again) {
-        action = act_on_key(key, page, rules, verdict == Verdict::refused, field_no);
+        action = act_on_key(key, page, rules, verdict == Verdict::refused, editing.field_no);
     }
-    if (!action && field_no == visited) {
+    if (!action && editing.field_no == visited) {
         std::string waiting(field.value.text());
-        if (refused && waiting == judged) waiting = typed;
+        if (editing.refused && waiting == judged) waiting = typed;
         if (waiting != judged) {
-            pending = std::move(waiting);
+            editing.pending = std::move(waiting);
             field.value.set(judged);
         }
-    } else if (refused) {
+    } else if (editing.refused) {
         redraw(field);
     }
-    if (!refused && judged != toolkit::without_fill(before)) rules.entry_changed(field);
-    refused_entry = refused;
+    if (!editing.refused && judged != toolkit::without_fill(before)) rules.entry_changed(field);
     return action;
+}
+
+// The field of the cursor's own page whose entry a key left refused.
+std::optional<int> refused_here(const Cursor& cursor) {
+    if (!cursor.refused || cursor.refused->page_no != cursor.page_no) return std::nullopt;
+    return cursor.refused->field_no;
 }
 
 }  // namespace
 
-ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, Place& place) {
+ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, Cursor& cursor) {
     const AttributeScope colours;
     const taxdata::Warnings opening = rules.bring_up_to_date();
     paint_page(page, status);
     rules.tell_brought_about(opening);
     Shown shown = shown_values(page);
 
-    int& field_no = place.field_no;
-    const std::optional<int> start = starting_stop(page, field_no);
+    const std::optional<int> start = starting_stop(page, refused_here(cursor).value_or(cursor.field_no));
     if (!start) return ActionCode::done;
-    field_no = *start;
-    std::optional<std::string> pending;
+    Editing editing{*start};
     for (;;) {
-        const int visited = field_no;
-        bool refused = false;
-        const std::optional<ActionCode> action = visit_field(page, rules, field_no, pending, refused);
+        const int visited = editing.field_no;
+        const std::optional<ActionCode> action = visit_field(page, rules, editing);
         // The field itself shows what it holds, or the refused entry that the cursor stays on.
         shown[visited] = page[visited].value.text();
         const taxdata::Warnings after_entry = rules.bring_up_to_date();
@@ -250,10 +259,12 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
         rules.tell_brought_about(after_entry);
         if (!action) continue;
 
-        if (refused && field_no == visited) {
-            place.refused = FieldPlace{place.page_no, field_no};
-        } else if (place.refused && place.refused->page_no == place.page_no) {
-            place.refused.reset();
+        // A key that leaves the page leaves the cursor where it was: on the refused field too.
+        cursor.field_no = editing.field_no;
+        if (editing.refused) {
+            cursor.refused = Place{cursor.page_no, cursor.field_no};
+        } else if (refused_here(cursor)) {
+            cursor.refused.reset();
         }
         return *action;
     }
@@ -274,16 +285,13 @@ int page_step(ActionCode action) {
     }
 }
 
-Place turn_page(const Place& from, int step, std::size_t page_count, int start_going_back) {
-    Place to = step < 0 ? Place{std::max(from.page_no - 1, 0), start_going_back}
-                        : Place{(from.page_no + 1) % static_cast<int>(page_count), PAGE_START_FIRST};
-    if (from.refused) {
-        if (from.refused->page_no == to.page_no) {
-            to.field_no = from.refused->field_no;
-        } else if (from.refused->page_no == from.page_no) {
-            // On the way there: the next turn may bring it back.
-            to.refused = from.refused;
-        }
+Cursor turn_page(const Cursor& from, int step, std::size_t page_count, int start_going_back) {
+    Cursor to{step < 0 ? Place{std::max(from.page_no - 1, 0), start_going_back}
+                       : Place{(from.page_no + 1) % static_cast<int>(page_count), PAGE_START_FIRST}};
+    // On the way from the refused page, the next turn may bring it back; on the way to it, the page opens
+    // at the refused field (run_form_page).
+    if (from.refused && (from.refused->page_no == from.page_no || from.refused->page_no == to.page_no)) {
+        to.refused = from.refused;
     }
     return to;
 }

@@ -18,17 +18,17 @@ inline constexpr int PAGE_START_FIRST = 0;
 inline constexpr int PAGE_START_LAST = std::numeric_limits<int>::max();
 
 // A field of a page, by the numbers of both.
-struct FieldPlace {
-    int page_no = 0;
-    int field_no = 0;
-};
-
 struct Place {
     int page_no = 0;
     int field_no = PAGE_START_FIRST;
-    // The field that a page key left while its entry stood refused. A turn that goes one page away and then
-    // brings its page back opens it there, so that what is typed next lands on the refused line.
-    std::optional<FieldPlace> refused;
+};
+
+// Where the cursor of a run of pages is, and the field whose entry a key left refused: while that page is
+// shown again, or brought back by a turn from the next page, the cursor opens there, so that what is typed
+// next lands on the refused line. It is forgotten once the page is left with nothing refused, or by a turn
+// that goes on from the next page.
+struct Cursor : Place {
+    std::optional<Place> refused;
 };
 
 struct StatusLine {
@@ -75,11 +75,13 @@ public:
     virtual void tell_brought_about(const taxdata::Warnings& /*warnings*/) {}
 };
 
-// Runs page `place.page_no` in the current window, from `place.field_no`, until a key leaves it. Whatever
-// the cursor is on, the page shows the figures as they stand after the last entry.
-// `place.field_no` is then where to resume, also after a refusal: the field that the cursor was on. It never
-// lies outside the table. `place.refused` names that field when the key left it refused.
-ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, Place& place);
+// Runs page `cursor.page_no` in the current window until a key leaves it. The cursor starts from
+// `cursor.field_no`, as the caller asks, except on a page whose entry a key left refused: there it starts on
+// that entry, whatever the caller asks, since a refused field keeps the cursor for every key. Whatever the
+// cursor is on, the page shows the figures as they stand after the last entry.
+// `cursor.field_no` is then where to resume: the field that the cursor was on, refused or not. It never lies
+// outside the table. `cursor.refused` names that field when the key left it refused.
+ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& rules, Cursor& cursor);
 
 // The colours of the field while it is edited.
 [[nodiscard]] toolkit::Attribute edit_attribute(const FieldDef& field);
@@ -89,6 +91,6 @@ ActionCode run_form_page(const Page& page, const StatusLine& status, PageRules& 
 
 // After the last page comes the first; before the first comes the first again. The page opens at its first
 // field, or going back at `start_going_back`; a page that was left on a refused entry, at that entry.
-[[nodiscard]] Place turn_page(const Place& from, int step, std::size_t page_count, int start_going_back);
+[[nodiscard]] Cursor turn_page(const Cursor& from, int step, std::size_t page_count, int start_going_back);
 
 }  // namespace entry

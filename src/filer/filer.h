@@ -36,8 +36,8 @@ struct Filer {
 
     // The record that goes to another program says where the user was.
     void note_place_in_form() {
-        form().handoff_page.set(std::to_string(place.page_no));
-        form().handoff_field.set(std::to_string(place.field_no));
+        form().handoff_page.set(std::to_string(cursor.page_no));
+        form().handoff_field.set(std::to_string(cursor.field_no));
     }
 
     platform::Machine& machine;
@@ -48,9 +48,9 @@ struct Filer {
     entry::WarningLog warnings;
 
     const entry::Pages pages = form_1040_pages(tax_return.form, deductions_heading);
-    entry::Place place;                          // on Form 1040, also while another screen is open
+    entry::Cursor cursor;                        // on Form 1040, also while another screen is open
     std::string_view form_name = kForm1040Name;  // after "FORM:" on the status line
-    std::optional<int> schedule_a_page;          // for the line help, while Schedule A is open
+    bool schedule_a_open = false;                // Alt+H and the line help are then Schedule A's
 };
 
 }  // namespace filer

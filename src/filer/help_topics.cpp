@@ -20,7 +20,7 @@ void show_from_start(Filer& filer, std::string_view file_name, std::string_view 
 
 void show_line_help(Filer& filer) {
     const toolkit::Attribute normal = toolkit::screen().normal_attr;
-    if (filer.schedule_a_page) {
+    if (filer.schedule_a_open) {
         show(filer, "scha.hlp", "Schedule A Lines Help <ESC> to Exit", normal);
     } else {
         show(filer, "ln1040.hlp", "1040 Lines Help      <ESC> to Exit", normal);

@@ -58,18 +58,16 @@ constexpr HelpLink kForm1040Help[] = {
     {6,  7,  9, 18},
 };
 
-// Page 2 is the first page again, reached by going on from the second.
 constexpr HelpLink kScheduleAHelp[] = {
     {0,  2,  2,  1},
     {0,  4,  4,  3},
     {0,  5,  8,  4},
+    {0, 10, 16, 10},
     {1,  0,  5,  5},
     {1,  6,  6,  6},
     {1,  8,  8,  7},
     {1, 10, 10,  8},
     {1, 11, 12,  9},
-    {2, 10, 16, 10},
-    {2, 19, 21, 11},
 };
 // clang-format on
 

@@ -26,7 +26,8 @@ bool opens_something_else(Key key) {
 
 class FilerRules final : public entry::PageRules {
 public:
-    explicit FilerRules(Filer& filer) : filer_(filer) {}
+    // `shown` is the page on the screen, which may be a schedule's.
+    FilerRules(Filer& filer, const entry::Place& shown) : filer_(filer), shown_(shown) {}
 
     Ruling check_entry(const FieldDef& field, Key key) override {
         const RuleCode code = check_form_field(filer_, field.value);
@@ -53,7 +54,7 @@ public:
 
     std::optional<ActionCode> handle_key(Key key, const FieldDef& field, int field_no) override {
         switch (key) {
-            case Key::alt_f: return form_for_line({filer_.place.page_no, field_no});
+            case Key::alt_f: return form_for_line({filer_.cursor.page_no, field_no});
             case Key::alt_h: return help_for_line(field_no);
             case Key::alt_m: return ActionCode::main_menu;
             case Key::alt_p: paste_into(field); return std::nullopt;
@@ -75,9 +76,9 @@ public:
 
 private:
     [[nodiscard]] ActionCode help_for_line(int field_no) const {
-        const std::optional<int> topic = filer_.schedule_a_page
-                                             ? schedule_a_help_topic({*filer_.schedule_a_page, field_no})
-                                             : form_1040_help_topic({filer_.place.page_no, field_no});
+        const std::optional<int> topic = filer_.schedule_a_open
+                                             ? schedule_a_help_topic({shown_.page_no, field_no})
+                                             : form_1040_help_topic({filer_.cursor.page_no, field_no});
         if (!topic) return ActionCode::help_menu;
         toolkit::help_settings().topic = *topic;
         return ActionCode::line_help;
@@ -90,13 +91,14 @@ private:
     }
 
     Filer& filer_;
+    const entry::Place& shown_;
 };
 
 }  // namespace
 
-ActionCode run_page(Filer& filer, const entry::Page& page, std::string_view keys, entry::Place& place) {
-    FilerRules rules(filer);
-    return entry::run_form_page(page, {keys, filer.form_name, filer.form().file_name}, rules, place);
+ActionCode run_page(Filer& filer, const entry::Page& page, std::string_view keys, entry::Cursor& cursor) {
+    FilerRules rules(filer, cursor);
+    return entry::run_form_page(page, {keys, filer.form_name, filer.form().file_name}, rules, cursor);
 }
 
 }  // namespace filer

@@ -49,16 +49,16 @@ bool act_on(Filer& filer, const Screen& screen, ActionCode action) {
 
 void run_screen(Filer& filer, const Screen& screen, int first_page = 0) {
     const int start_going_back = screen.keeps_place ? entry::PAGE_START_LAST : entry::PAGE_START_FIRST;
-    for (entry::Place place{first_page};;) {
-        const ActionCode action = run_page(filer, screen.pages[place.page_no], screen.keys, place);
+    for (entry::Cursor cursor{{first_page}};;) {
+        const ActionCode action = run_page(filer, screen.pages[cursor.page_no], screen.keys, cursor);
         const int step = entry::page_step(action);
         if (action == ActionCode::escape || (step != 0 && screen.pages.size() == 1)) break;
 
         if (step != 0) {
-            if (filer.schedule_a_page) filer.schedule_a_page = place.page_no + step;
-            place = entry::turn_page(place, step, screen.pages.size(), start_going_back);
+            cursor = entry::turn_page(cursor, step, screen.pages.size(), start_going_back);
         } else if (!act_on(filer, screen, action) && !screen.keeps_place) {
-            place.field_no = entry::PAGE_START_FIRST;
+            // The page starts afresh, except where a key left an entry refused: it opens there all the same.
+            cursor.field_no = entry::PAGE_START_FIRST;
         }
     }
     filer.warnings.tell_standing_of(filer.recalculate(), screen.form);
@@ -68,9 +68,9 @@ void run_screen(Filer& filer, const Screen& screen, int first_page = 0) {
 
 void schedule_a_screen(Filer& filer) {
     filer.form_name = "Sch A";
-    filer.schedule_a_page = 0;
+    filer.schedule_a_open = true;
     run_screen(filer, {schedule_a_pages(filer.form()), kKeysWithHelp, Help::lines});
-    filer.schedule_a_page.reset();
+    filer.schedule_a_open = false;
 }
 
 void schedule_b_screen(Filer& filer, int page_no) {

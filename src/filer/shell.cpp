@@ -56,7 +56,7 @@ void open_for_entry(Filer& filer, void (*worksheet)(Filer&), std::string_view fo
     toolkit::beep();
     filer.form_name = form_name;
     worksheet(filer);
-    ++filer.place.field_no;
+    ++filer.cursor.field_no;
 }
 
 void dispatch(Filer& filer, ActionCode action) {
@@ -99,16 +99,16 @@ void dispatch(Filer& filer, ActionCode action) {
 
 void shell_loop(Filer& filer) {
     const toolkit::Window page_window(toolkit::screen().whole_surface(), toolkit::plain_style());
-    for (entry::Place& place = filer.place;;) {
+    for (entry::Cursor& cursor = filer.cursor;;) {
         filer.form_name = kForm1040Name;
-        const ActionCode action = run_page(filer, filer.pages[place.page_no], kKeys, place);
+        const ActionCode action = run_page(filer, filer.pages[cursor.page_no], kKeys, cursor);
         // The schedule files are deleted at the end. But while the disk refuses to put back the open
         // return's Schedules D and E, they live only here, so filer stays, and a save finds them once the
         // disk works again.
         if (action == ActionCode::escape && wants_to_exit() && filer.schedule_files_put_back()) break;
 
         if (const int step = entry::page_step(action)) {
-            place = entry::turn_page(place, step, filer.pages.size(), entry::PAGE_START_FIRST);
+            cursor = entry::turn_page(cursor, step, filer.pages.size(), entry::PAGE_START_FIRST);
         } else {
             dispatch(filer, action);
         }

@@ -58,21 +58,21 @@ private:
 };
 
 ActionCode edit_schedule_page(Editor& editor, const entry::Page& page, std::string_view form_name,
-                              entry::Place& place) {
+                              entry::Cursor& cursor) {
     EditorRules rules(editor);
-    return entry::run_form_page(page, {kKeys, form_name, editor.form.file_name}, rules, place);
+    return entry::run_form_page(page, {kKeys, form_name, editor.form.file_name}, rules, cursor);
 }
 
 void run_schedule(Editor& editor, taxdata::WarnedForm schedule, std::string_view form_name,
                   const entry::Pages& pages, void (*report)(Editor&)) {
     // filer has told of what stands as the schedule opens; only what the entries here bring about is new.
     editor.warnings.note_standing(compute_schedules(editor));
-    for (entry::Place place;;) {
-        const ActionCode action = edit_schedule_page(editor, pages[place.page_no], form_name, place);
+    for (entry::Cursor cursor;;) {
+        const ActionCode action = edit_schedule_page(editor, pages[cursor.page_no], form_name, cursor);
         if (action == ActionCode::escape) break;
 
         if (const int step = entry::page_step(action)) {
-            place = entry::turn_page(place, step, pages.size(), entry::PAGE_START_LAST);
+            cursor = entry::turn_page(cursor, step, pages.size(), entry::PAGE_START_LAST);
         } else if (action == ActionCode::calculator) {
             entry::calculator(editor.machine, editor.calc_result);
         } else if (action == ActionCode::report) {

@@ -19,8 +19,8 @@ struct FormEngine : testing_support::ScreenTest, PageRules {
         date(1, 5, "Sold", sold),     computed(1, 6, "Total", total),
         note(1, 7, "The end"),
     };
-    Place place;
-    int& field_no = place.field_no;
+    Cursor cursor;
+    int& field_no = cursor.field_no;
     int entries_checked = 0;
 
     Ruling check_entry(const FieldDef& field, toolkit::Key) override {
@@ -31,7 +31,7 @@ struct FormEngine : testing_support::ScreenTest, PageRules {
     ActionCode run(std::string_view keys) {
         type(keys);
         const toolkit::ScreenScope screen(machine);
-        return run_form_page(page, {"<Esc>", "1040", "     NEW.R93"}, *this, place);
+        return run_form_page(page, {"<Esc>", "1040", "     NEW.R93"}, *this, cursor);
     }
 
     std::vector<int> attributes_at(std::initializer_list<toolkit::Position> positions) {
@@ -124,7 +124,7 @@ TEST_F(FormEngine, ARefusedNumberOrDateWaitsUnderTheCursorAndIsNeverStored) {
     for (const auto& [field, held, typed, complaint] : cases) {
         const FieldDef& entry = page[field];
         entry.value.set(held);
-        field_no = field;
+        cursor = {{.field_no = field}};
         for (const char* leaving : {"<PgDn>", "<Esc>", "<F1>"}) {
             type("<Del*10>" + typed + "<Enter>");
             see(complaint);
@@ -139,7 +139,6 @@ TEST_F(FormEngine, ARefusedNumberOrDateWaitsUnderTheCursorAndIsNeverStored) {
             run(" ");
             EXPECT_EQ(entry.value.text(), held) << typed << leaving;
             EXPECT_EQ(video.line(entry.row), std::string(entry.label) + " " + held) << typed << leaving;
-            field_no = field;
         }
     }
     std::vector<testing::Matcher<std::string>> told;
@@ -193,6 +192,25 @@ TEST_F(FormEngine, ARefusedFieldKeepsTheCursorForEveryKey) {
     }
 }
 
+// A screen may open its page afresh after a key that means nothing there, but a refused entry keeps the
+// cursor all the same; with nothing refused, the page opens where its caller asks.
+TEST_F(FormEngine, APageLeftOnARefusedEntryOpensThereWhereverItsCallerAsks) {
+    for (const int start : {PAGE_START_FIRST, PAGE_START_LAST, 1}) {
+        wages.clear();
+        cursor = {{.field_no = 2}};
+        type("1,250<F1>");
+        see("Not a valid number.");
+        EXPECT_EQ(run(" "), ActionCode::report);
+        field_no = start;
+        EXPECT_EQ(run("77<Enter><F1>"), ActionCode::report) << start;
+        EXPECT_EQ(wages.text(), "        77") << start;
+        EXPECT_FALSE(cursor.refused) << start;
+        field_no = start;
+        run("<F1>");
+        EXPECT_EQ(field_no, start == PAGE_START_LAST ? 5 : 1) << start;
+    }
+}
+
 // Only what the user typed can be refused. A line that the user cannot type in, or a figure that the
 // program wrote on a line and the user left as it was, has only the program's notices, so the cursor goes on.
 TEST_F(FormEngine, NothingIsRefusedThatTheUserDidNotType) {
@@ -225,7 +243,7 @@ TEST_F(FormEngine, ACheckBoxTakesOnlyAMark) {
     const auto run_boxes = [&](std::string_view keys) {
         type(keys);
         const toolkit::ScreenScope screen(machine);
-        Place at;
+        Cursor at;
         return run_form_page(boxes, {}, *this, at);
     };
     for (const char* mark : {"x", "X", " "}) {

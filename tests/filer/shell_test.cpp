@@ -277,6 +277,57 @@ TEST_F(Shell, WhatIsTypedAfterARefusalLandsOnTheRefusedLine) {
     run();
 }
 
+// On every schedule and worksheet that filer shows, a refused entry keeps the cursor for a key that means
+// nothing there, which otherwise starts the page afresh (Alt+M, Alt+F without a form, Alt+H without a help),
+// and for one that shows a help and closes it: what is typed next lands on the refused line.
+TEST_F(Shell, AfterARefusalEveryKeyOfEveryScreenComesBackToTheRefusedLine) {
+    disk.files["scha.hlp"] = numbered_help("A");
+    constexpr bool kBox = true;  // "7" is refused there, and x corrects it; elsewhere "1,250" and 77
+    const struct {
+        const char* to_the_line;  // from Form 1040's first page
+        bool box;
+        const char* key;  // that leaves the refused entry
+        const char* after_the_box;
+        int row;
+        const char* landed;  // what the row shows once the correction is typed
+    } cases[] = {
+        // clang-format off
+        {"<Alt+M>fa<Down*2>", !kBox, "<Alt+M>", "", 10, "6  Real estate taxes ...........................................?         77"},
+        {"<Alt+M>fa<Down*2>", !kBox, "<Alt+F>", "", 10, "6  Real estate taxes ...........................................?         77"},
+        {"<Alt+M>fa<Down*2>", !kBox, "<Alt+H>", "<Esc>", 10, "6  Real estate taxes ...........................................?         77"},
+        {"<Alt+M>fa<PgDn><Down>", !kBox, "<Alt+M>", "", 3, "14 Other than cash or check (file form 8283 if over $500) ......?         77"},
+        {"<Alt+M>fb<Down*5>", !kBox, "<Alt+H>", "", 14, "Amt         77"},
+        {"<Alt+M>fb<Down*5>", !kBox, "<Alt+M>", "", 14, "Amt         77"},
+        {"<Alt+M>fb<PgDn><Down*3>", !kBox, "<Alt+F>", "", 12, "Amt         77"},
+        {"<Alt+M>fb<PgDn*2><Down>", kBox, "<Alt+M>", "", 9, "account)?...............................[  ] [ x]"},
+        {"<Alt+M>wd<Down>", !kBox, "<Alt+M>", "", 11, "Rental value of a parsonage...........................          77"},
+        {"<Alt+M>wd<Down>", !kBox, "<Alt+H>", "", 11, "Rental value of a parsonage...........................          77"},
+        {"<Alt+M>wd<Down*2>", !kBox, "<Alt+M>", "", 14, "convenience of your employer..........................          77"},
+        {"<Alt+M>wd<Down*2>", !kBox, "<Alt+H>", "", 14, "convenience of your employer..........................          77"},
+        {"<Alt+M>ws<Down>", kBox, "<Alt+F>", "", 15, "]  NO [ x"},
+        {"<Alt+M>wh<Down>", kBox, "<Alt+H>", "", 21, "put an X here x"},
+        {"<Alt+M>wi<Down*2>", !kBox, "<Alt+M>", "", 8, "enter that amount here.         77"},
+        {"<Alt+M>wi<PgDn><Down*2>", !kBox, "<Alt+H>", "", 8, "Enter your spouse's earned income..............         77"},
+        // These screens kept the cursor where it was already.
+        {"<Alt+M>fc<PgDn><Down*2>", !kBox, "<Alt+M>", "", 10, " 2  Returns and allowances ..................... 2.         77"},
+        {"<Alt+M>fs<Down*3>", !kBox, "<Alt+F>", "", 17, "(other than farming).................... 2.         77"},
+        {"<Alt+M>fi<PgDn*2><Down*2>", !kBox, "<Alt+H>", "q", 14, "qualifying child................ 3         77"},
+        // clang-format on
+    };
+    for (const auto& [to_the_line, box, key, after_the_box, row, landed] : cases) {
+        const std::string keys = std::string(to_the_line) + key;
+        type(std::string(to_the_line) + (box ? "7" : "1,250") + key);
+        see(box ? "Please enter  X (or x) only." : "Not a valid number.");
+        type(std::string(" ") + after_the_box);
+        then([&, row = row, keys] { EXPECT_EQ(video.cursor().row, row) << keys; });
+        type(box ? "x<Up>" : "77<Up>");
+        then([&, row = row, landed = landed, keys] {
+            EXPECT_THAT(video.line(row), testing::HasSubstr(landed)) << keys;
+        });
+        run("<Esc>");
+    }
+}
+
 // A page turn comes back to a refused line only from the next page, and only while it stands refused;
 // otherwise the page opens at its top, as always.
 TEST_F(Shell, OnlyAPageThereAndBackComesBackToARefusedLine) {
@@ -469,10 +520,15 @@ TEST_F(Shell, HelpOpensAtTheLineOrOffersTheMenu) {
     see("dEpendents          (general tax help)");
     type("q<Alt+M>fa<Down><Alt+H>");
     see("A #3.");
+    type("<Esc><Down*4><Alt+H>");
+    see("A #10.");
     type("<Esc><PgDn><Alt+H>");
     see("A #5.");
+    // Gone round to the first page again, each line has the help that it had there before.
     type("<Esc><PgDn><Down*5><Alt+H>");
     see("A #10.");
+    type("<Esc><Up*3><Alt+H>");
+    see("A #4.");
 
     type("<Esc><Esc><Alt+M>fc<Down*3><Alt+H>a");
     see("keys #1.");

@@ -31,8 +31,8 @@ std::string save(filer::Filer& filer, std::string_view name) {
 
 void show_pages(filer::Filer& filer, const entry::Pages& pages) {
     for (const entry::Page& page : pages) {
-        entry::Place place{.field_no = entry::PAGE_START_LAST};
-        filer::run_page(filer, page, "", place);
+        entry::Cursor cursor{{.field_no = entry::PAGE_START_LAST}};
+        filer::run_page(filer, page, "", cursor);
     }
 }
 

@@ -134,6 +134,35 @@ TEST_F(Suppedit, APageThereAndBackComesBackToARefusedRent) {
     EXPECT_EQ(answer().sche_rents_total.text(), "       700");
 }
 
+// Every key comes back to a refused line, on the pages of both schedules: Alt+F, Alt+M and Alt+H mean nothing
+// here and leave the entry under the cursor, and the report and the calculator come back to the field that
+// they were opened from.
+TEST_F(Suppedit, AfterARefusalEveryKeyComesBackToTheRefusedLine) {
+    // Schedule D line 1, the sales price, and Schedule E line 3, the rents of property B, once 77 is typed.
+    const std::tuple<const char*, const char*, int, const char*> lines[] = {
+        {"98", "<Down*5>", 8, "        77 __________ __________"},
+        {"89", "<PgDn><Down>", 2, "        77 __________  3.         77"},
+    };
+    const std::pair<const char*, const char*> leaving[] = {
+        {"<Alt+F>", ""}, {"<Alt+M>", ""}, {"<Alt+H>", ""}, {"<F1>", " "}, {"<Alt+C>", "<Enter><Esc>"},
+    };
+    for (const auto& [code, to_the_line, row, landed] : lines) {
+        for (const auto& [key, back] : leaving) {
+            const std::string keys = std::string(to_the_line) + key;
+            type(std::string(to_the_line) + "1,250" + key);
+            see("Not a valid number.");
+            type(std::string(" ") + back);
+            then([&, row = row, keys] { EXPECT_EQ(video.cursor().row, row) << keys; });
+            type("<Del*10>77<Up>");
+            then([&, row = row, landed = landed, keys] {
+                EXPECT_THAT(video.line(row), testing::HasSubstr(landed)) << keys;
+            });
+            run(code, "<Esc>");
+            disk.files.clear();  // the next run starts from an empty schedule
+        }
+    }
+}
+
 // A mistake is told when an entry brings it about, at the report and on leaving the schedule, and once at
 // each.
 TEST_F(Suppedit, ANegativeRentIsToldAtTheEntryAtTheReportAndOnLeaving) {
