@@ -197,26 +197,46 @@ TEST_F(CurrentFigures, AReturnSavedWithBothSectionsOnOneLineIsTaxedOnTheirSumAsI
     run(" ");
 }
 
-// Wages typed on Section B file it: Section A's profit joins it there, and the wages use up the social
-// security ceiling first. 10,000 of profit: 9,235 of earnings, 7,600 x 12.4% and 9,235 x 2.9%.
+// Wages typed on Section B file it: Section A's profit joins it there, and the wages use up the ceilings
+// first. Line 47 and line 25 worked by hand for a single filer.
 TEST_F(CurrentFigures, WagesTypedOnSectionBTakeSectionAsProfitAlong) {
-    taxdata::ReturnFile file;
-    put(file.form.wages, 50'000);
-    start_with(file);
-    type("<PgDn*5><Alt+F><Down*3>10000<Enter><PgDn*3><Down*6>50000<Enter>");
-    see("Section A, line 2, has moved to Section B, line 2.");
-    type(" <PgDn>");
-    see("  15 SELF-EMPLOYMENT TAX. Ln 10 +ln 14. To form 1040, ln 47.... 15.       1210");
-    type("<F1>");
-    see("Total Adjustments.........        605");
-    type(" <Esc>");
-    see("47  Self-employment tax...........................................       1210");
-    save_as("WAGES");
+    struct Case {
+        const char* name;
+        int wages, profit;
+        const char* section_b;  // keys from Section B's first page of earnings
+        int line_47, line_25;
+    };
+    const Case cases[] = {
+        // 9,235 of earnings: 7,600 x 12.4% and 9,235 x 2.9%.
+        {"WAGES", 50'000, 10'000, "<Down*6>50000<Enter> ", 1'210, 605},
+        {"TIPS", 50'000, 10'000, "<Down*7>50000<Enter> ", 1'210, 605},
+        // 18,470 of earnings: 7,600 x 12.4% and 18,470 x 2.9%.
+        {"BOTH", 50'000, 20'000, "<Down*6>50000<Enter> <PgDn><Down*2>50000<Enter>", 1'478, 739},
+        // 55,410 of earnings, all above the social security ceiling: 35,000 x 2.9%.
+        {"ABOVE", 100'000, 60'000, "<Down*6>100000<Enter> <PgDn><Down*2>100000<Enter>", 1'015, 508},
+    };
+    for (const Case& c : cases) {
+        taxdata::ReturnFile file;
+        put(file.form.wages, c.wages);
+        disk.files[std::string(c.name) + "0.R93"] = taxdata::encode_return_file(file);
+        type("<Alt+M>l" + std::string(c.name) + "0<Enter>");
+        type("<PgUp*6><PgDn*5><Alt+F><Down*3>" + std::to_string(c.profit) + "<Enter><PgDn*3>" + c.section_b);
+        type("<Esc><F1>");
+        see(line("Total Adjustments.........", c.line_25));
+        type(" ");
+        see(line("47  Self-employment tax...........................................", c.line_47));
+        save_as(c.name);
+    }
     run();
-    const taxdata::ScheduleSERecord schedule = saved("WAGES").schedule_se.value();
-    EXPECT_EQ(schedule.long_nonfarm_profit.text(), toolkit::right_justify10("10000"));
-    EXPECT_TRUE(toolkit::is_unfilled(schedule.short_nonfarm_profit));
-    EXPECT_EQ(schedule.long_se_tax.text(), toolkit::right_justify10("1210"));
+    for (const Case& c : cases) {
+        const taxdata::ReturnFile file = saved(c.name);
+        const taxdata::ScheduleSERecord& schedule = file.schedule_se.value();
+        EXPECT_EQ(schedule.long_nonfarm_profit.text(), toolkit::right_justify10(std::to_string(c.profit)));
+        EXPECT_TRUE(toolkit::is_unfilled(schedule.short_nonfarm_profit)) << c.name;
+        EXPECT_EQ(schedule.long_se_tax.text(), toolkit::right_justify10(std::to_string(c.line_47)));
+        EXPECT_EQ(file.form.se_tax_total.text(), toolkit::right_justify10(std::to_string(c.line_47)));
+        EXPECT_EQ(file.form.half_se_tax.text(), toolkit::right_justify10(std::to_string(c.line_25)));
+    }
 }
 
 // A sum that the program wrote on a line is no entry of the user's, so it never holds the cursor there,
